@@ -1,0 +1,28 @@
+#include "engine/prefs/memory_pref_store.h"
+
+#include "engine/prefs/pref_values.h"
+
+namespace eng {
+namespace {
+
+class MemoryPrefStore final : public PrefStore {
+public:
+    int GetInt(const std::string& key, int defaultValue) const override { return m_values.GetInt(key, defaultValue); }
+    std::string GetString(const std::string& key, const std::string& defaultValue) const override {
+        return m_values.GetString(key, defaultValue);
+    }
+    void SetInt(const std::string& key, int value) override { m_values.Set(key, value); }
+    void SetString(const std::string& key, const std::string& value) override { m_values.Set(key, value); }
+    bool HasKey(const std::string& key) const override { return m_values.Has(key); }
+    const std::filesystem::path& File() const override { return m_noFile; }
+
+private:
+    PrefValues m_values;
+    std::filesystem::path m_noFile;
+};
+
+} // namespace
+
+std::unique_ptr<PrefStore> MakeMemoryPrefStore() { return std::make_unique<MemoryPrefStore>(); }
+
+} // namespace eng

@@ -1,0 +1,14 @@
+#pragma once
+// Reads and parses a JSON data file (scenes, templates) without throwing. Comments
+// (// and /* */) are allowed so that data files can explain themselves.
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace eng {
+
+// False when the file cannot be read or does not parse; `error` then says why, with the
+// line, column and byte offset of a syntax error.
+bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::string& error);
+
+} // namespace eng
