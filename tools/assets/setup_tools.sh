@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   fonts-noto-color-emoji fonts-noto-cjk
-  espeak-ng espeak-ng-data sox libsox-fmt-all
+  espeak-ng espeak-ng-data sox libsox-fmt-all file
 )
 
 missing=()

@@ -23,7 +23,7 @@ Image star() {
     fill(image, shape, Colour::hex(0xF0A500));
     const Shape face = grow(shape, -7);
     fill(image, face, radial_gradient({110, 100}, 130, Colour::hex(0xFFEB7A), Colour::hex(0xFFBE1A)));
-    fill(image, intersect(grow(face, -14), rounded_rect(0, 0, 256, 118, 0)), style::white.with_alpha(0.25f));
+    fill_soft(image, intersect(grow(face, -18), rounded_rect(0, 0, 256, 112, 0)), style::white.with_alpha(0.28f), 6);
     return image;
 }
 

@@ -193,11 +193,11 @@ Image rays() {
     constexpr int ray_count = 16;
     const Paint fading = [centre](Vec2 p) {
         const float t = std::min(length(p - centre) / 512.0f, 1.0f);
-        return Colour::hex(0xFFE45C, 0.55f * std::pow(1.0f - t, 1.4f));
+        return Colour::hex(0xFFE45C, 0.6f * std::pow(1.0f - t, 1.3f));
     };
     for (int i = 0; i < ray_count; ++i) {
         const float a = radians(360.0f * static_cast<float>(i) / ray_count);
-        const float half = radians(360.0f / ray_count * 0.26f);
+        const float half = radians(360.0f / ray_count * 0.3f);
         auto at = [&](float angle, float r) { return Vec2{centre.x + std::sin(angle) * r, centre.y - std::cos(angle) * r}; };
         fill(image, polygon({at(a, 30), at(a - half, 760), at(a + half, 760)}), fading);
     }
@@ -208,7 +208,7 @@ Image rays() {
 Image sparkle() {
     Image image(64, 64);
     const Vec2 centre{32, 32};
-    fill_soft(image, circle(centre, 8), Colour::hex(0xFFF4B8, 0.75f), 16);
+    fill_soft(image, circle(centre, 10), Colour::hex(0xFFF1A8, 0.8f), 19);
     // A four-point star: thin concave rays.
     fill(image, star(centre, 30, 5, 4), Colour::hex(0xFFFBE6, 0.95f));
     fill(image, star(centre, 16, 3.5f, 4, 45), Colour::hex(0xFFFFFF, 0.8f));
