@@ -13,7 +13,7 @@
 // that mode ran during the visit. Every operation returns at once and reports nothing.
 // To reach the frame back (star rule, scene lock, leave) see frame/event_script.h.
 
-namespace eng { class GameObject; }
+#include <string_view>
 
 namespace sansu {
 
@@ -32,6 +32,6 @@ public:
 
 // The mode on the scene object of that name; null (and one log line) when the object or
 // its mode component is missing.
-IExerciseMode* FindExerciseMode(const char* modeObjectName);
+IExerciseMode* FindExerciseMode(std::string_view modeObjectName);
 
 } // namespace sansu

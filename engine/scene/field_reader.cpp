@@ -24,7 +24,8 @@ const nlohmann::json* FieldReader::Field(std::string_view name) {
     if (!m_fields.is_object()) return nullptr;
     const auto it = m_fields.find(name);
     if (it == m_fields.end()) return nullptr;
-    if (std::find(m_read.begin(), m_read.end(), name) == m_read.end()) m_read.emplace_back(name);
+    const std::string_view key = it.key(); // lives as long as m_fields
+    if (std::find(m_read.begin(), m_read.end(), key) == m_read.end()) m_read.push_back(key);
     return &*it;
 }
 

@@ -74,7 +74,7 @@ private:
     const nlohmann::json& m_fields;
     Resources* m_resources;
     std::string m_context;
-    std::vector<std::string> m_read;
+    std::vector<std::string_view> m_read; // keys of m_fields that a Read asked for
     std::vector<std::string> m_errors;
 };
 

@@ -24,6 +24,7 @@ constexpr std::string_view kScenePlaceholder = "{scene}";
 
 std::string Join(const std::string& parentPath, std::string_view name) {
     if (parentPath.empty()) return std::string(name);
+    if (name.empty()) return parentPath; // the "" override path: the instance itself
     std::string path;
     path.reserve(parentPath.size() + 1 + name.size());
     path.append(parentPath).append(1, '/').append(name);
@@ -41,11 +42,12 @@ const json* Member(const json& node, std::string_view key) {
 
 } // namespace
 
-SceneLoader::ObjectBuilder::ObjectBuilder(Runtime& runtime, std::string sceneName)
+SceneLoader::ObjectBuilder::ObjectBuilder(Runtime& runtime, std::string sceneName, bool skipSceneTypes)
     : m_runtime(runtime),
       m_resources(runtime.resources()),
       m_registry(runtime.registry()),
-      m_sceneName(std::move(sceneName)) {}
+      m_sceneName(std::move(sceneName)),
+      m_skipSceneTypes(skipSceneTypes) {}
 
 // --- errors -------------------------------------------------------------------------
 
@@ -358,6 +360,7 @@ void SceneLoader::ObjectBuilder::AddComponents(GameObject& object, const json& l
             continue;
         }
         const std::string& written = type->get_ref<const std::string&>();
+        if (Skipped(written)) continue;
         const std::string resolved = ResolveTypeName(written);
         std::shared_ptr<Component> component = m_registry.Create(resolved);
         if (!component) {
@@ -378,6 +381,7 @@ void SceneLoader::ObjectBuilder::MergeComponents(GameObject& object, const json&
         return;
     }
     for (auto it = byType.begin(); it != byType.end(); ++it) {
+        if (Skipped(it.key())) continue;
         const std::string type = ResolveTypeName(it.key());
         Component* component = object.GetComponentByTypeName(type);
         if (!component) {
@@ -412,6 +416,10 @@ std::string SceneLoader::ObjectBuilder::ResolveTypeName(const std::string& typeN
          at = resolved.find(kScenePlaceholder, at + m_sceneName.size()))
         resolved.replace(at, kScenePlaceholder.size(), m_sceneName);
     return resolved;
+}
+
+bool SceneLoader::ObjectBuilder::Skipped(const std::string& typeName) const {
+    return m_skipSceneTypes && typeName.find(kScenePlaceholder) != std::string::npos;
 }
 
 // --- life-cycle hooks ---------------------------------------------------------------

@@ -17,8 +17,10 @@ class Resources;
 
 class SceneLoader::ObjectBuilder {
 public:
-    // `sceneName` replaces "{scene}" in component type names.
-    ObjectBuilder(Runtime& runtime, std::string sceneName);
+    // `sceneName` replaces "{scene}" in component type names. A template checked on its
+    // own has no scene: `skipSceneTypes` then leaves out the components whose type uses
+    // "{scene}" (each scene that instances the template checks them).
+    ObjectBuilder(Runtime& runtime, std::string sceneName, bool skipSceneTypes = false);
 
     // Where data comes from, for messages: the file ("scenes/Menu.json") and, inside a
     // template, which instance brought it in.
@@ -72,6 +74,7 @@ private:
     void CheckKeys(const nlohmann::json& node, std::initializer_list<std::string_view> allowed, const char* what,
                    const Source& source, const std::string& path);
     std::string ResolveTypeName(const std::string& typeName) const;
+    bool Skipped(const std::string& typeName) const;
 
     static std::shared_ptr<GameObject> NewObject(Runtime& runtime, std::string name);
     static void AppendChild(GameObject& parent, std::shared_ptr<GameObject> child);
@@ -80,6 +83,7 @@ private:
     Resources& m_resources;
     ComponentRegistry& m_registry;
     std::string m_sceneName;
+    bool m_skipSceneTypes;
     std::vector<std::string> m_templateStack; // templates being built, for cycle detection
     std::vector<std::string> m_errors;
     size_t m_droppedErrors = 0;

@@ -96,7 +96,7 @@ LoadResult SceneLoader::CheckScene(const std::string& sceneName) {
 
 LoadResult SceneLoader::CheckTemplate(const std::string& templatePath) {
     Runtime& runtime = m_impl->runtime;
-    ObjectBuilder builder(runtime, runtime.ActiveSceneName());
+    ObjectBuilder builder(runtime, "", /*skipSceneTypes=*/true);
     std::vector<std::shared_ptr<GameObject>> built;
     if (auto root = builder.BuildTemplate(templatePath)) built.push_back(std::move(root));
     LoadResult result;

@@ -34,7 +34,10 @@ public:
     // template's values in the parent's frame (worldPositionStays false).
     GameObject* Instantiate(const std::string& templatePath, GameObject& parent, bool worldPositionStays);
 
-    // Checks a scene or template file without keeping anything (validation tests).
+    // Checks a scene or template file without keeping anything (validation tests): load
+    // errors, then each component's declared contract. A template alone has no scene, so
+    // its components with "{scene}" types and the object names its components look up
+    // are checked with the scenes that instance it; CheckTemplate checks the rest.
     LoadResult CheckScene(const std::string& sceneName);
     LoadResult CheckTemplate(const std::string& templatePath);
 

@@ -55,7 +55,7 @@ TweenHandle MakeDelayedCall(float delay, std::function<void()> callback, bool ig
     auto state = std::make_shared<CallTween>();
     state->ease = Ease::Linear;
     state->ignoreTimeScale = ignoreTimeScale;
-    state->onComplete = std::move(callback);
+    state->onComplete.Set(std::move(callback));
     if (owner) state->owner = LifeRef(*owner);
     return tween_detail::Register(std::move(state), delay, "DelayedCall");
 }

@@ -58,7 +58,9 @@ public:
 
     bool IsActive() const;     // created and neither completed nor killed
     bool IsPlaying() const;    // active and past its delay
-    bool IsComplete() const;   // reached its end
+    // Reached its end. The manager releases a finished tween at the end of the step that
+    // finished it; from then on every query reports false, this one included.
+    bool IsComplete() const;
     bool InDelay() const;
     float Duration() const;    // one cycle, without the delay
     float Elapsed() const;     // time played in the current cycle
@@ -85,10 +87,13 @@ TweenHandle Scale(GameObject& object, float uniformEnd, float duration);
 TweenHandle RotateZ(GameObject& object, float endDegrees, float duration, RotateMode mode = RotateMode::Fast);
 // Rectangle size in canvas units.
 TweenHandle Size(GameObject& object, Vec2 end, float duration);
-// Moves through local waypoints along a Catmull-Rom curve that starts at the current
-// local position.
+// Moves through local waypoints along a uniform Catmull-Rom curve that starts at the local
+// position when the delay ends. Progress is shared evenly between the segments, so the
+// speed follows the segment lengths (no constant-speed reparametrisation).
 TweenHandle LocalPath(GameObject& object, std::vector<Vec3> waypoints, float duration);
-// Shakes the local scale and ends exactly where it started.
+// Shakes the local scale (x and y; z stays) around its value when the delay ends, and ends
+// exactly there. Plays linearly unless SetEase says otherwise; draws from
+// Current().random() when it starts.
 TweenHandle ShakeScale(GameObject& object, float duration, Vec3 strength, int vibrato = 10,
                        float randomness = 90, bool fadeOut = true);
 TweenHandle ShakeScale(GameObject& object, float duration, float strength, int vibrato = 10,
@@ -101,7 +106,8 @@ TweenHandle Fade(Text& text, float endAlpha, float duration);
 TweenHandle ColorTo(Image& image, Color end, float duration);
 TweenHandle ColorTo(Text& text, Color end, float duration);
 // Types the text in character by character (UTF-8 aware; colour tags are never shown
-// or broken).
+// or broken). At progress p the first round(p * n) of the n visible characters show; a
+// "\r\n" pair is one character. The text's own earlier content is not used.
 TweenHandle TypeText(Text& text, std::string endText, float duration);
 TweenHandle Volume(AudioSource& source, float endVolume, float duration);
 
@@ -110,7 +116,9 @@ TweenHandle To(std::function<float()> getter, std::function<void(float)> setter,
 // A float from `from` to `to`, handed to `onValue` on every update (also a timer).
 TweenHandle Value(float from, float to, float duration, std::function<void(float)> onValue);
 
-// Runs `callback` after `delay` seconds. Without an owner it survives scene loads.
+// Runs `callback` after `delay` seconds (the call's duration; its completion is the call).
+// Without an owner it survives scene loads; with one it dies silently with the owner but
+// is not a tween "of" the owner: Kill(owner) and IsTweening(owner) do not see it.
 TweenHandle DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = false);
 TweenHandle DelayedCall(const Component& owner, float delay, std::function<void()> callback,
                         bool ignoreTimeScale = false);
@@ -134,8 +142,10 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // Advances every tween created before this step by `deltaSeconds`; tweens created
-    // during the step (in callbacks) start with the next one.
+    // Advances the tweens by `deltaSeconds`. A tween's time starts at its creation: one
+    // created in the current frame before this step, or during it (in a callback), is
+    // first advanced by the next step. Finished and killed tweens are released at the
+    // end of the step.
     void Step(float deltaSeconds);
     int LiveCount() const;
 

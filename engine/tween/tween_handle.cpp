@@ -31,22 +31,22 @@ TweenHandle& TweenHandle::SetIgnoreTimeScale(bool ignore) {
 }
 
 TweenHandle& TweenHandle::OnStart(std::function<void()> callback) {
-    if (auto s = m_state.lock()) s->onStart = std::move(callback);
+    if (auto s = m_state.lock()) s->onStart.Set(std::move(callback));
     return *this;
 }
 
 TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) {
-    if (auto s = m_state.lock()) s->onUpdate = std::move(callback);
+    if (auto s = m_state.lock()) s->onUpdate.Set(std::move(callback));
     return *this;
 }
 
 TweenHandle& TweenHandle::OnStepComplete(std::function<void()> callback) {
-    if (auto s = m_state.lock()) s->onStepComplete = std::move(callback);
+    if (auto s = m_state.lock()) s->onStepComplete.Set(std::move(callback));
     return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
-    if (auto s = m_state.lock()) s->onComplete = std::move(callback);
+    if (auto s = m_state.lock()) s->onComplete.Set(std::move(callback));
     return *this;
 }
 

@@ -16,10 +16,9 @@ constexpr double kTimeEpsilon = 1e-6;
 LifeRef::LifeRef(const GameObject& object) : m_life(object.weak_from_this()), m_object(&object) {}
 LifeRef::LifeRef(const Component& component) : m_life(component.weak_from_this()), m_component(&component) {}
 
-bool LifeRef::Alive() const {
+bool LifeRef::ReferentAlive() const {
     if (m_object) return !m_life.expired() && !m_object->IsDestroyed();
-    if (m_component) return !m_life.expired() && !m_component->IsDestroyed();
-    return true;
+    return !m_life.expired() && !m_component->IsDestroyed();
 }
 
 const void* LifeRef::Address() const {
@@ -27,18 +26,11 @@ const void* LifeRef::Address() const {
     return m_component;
 }
 
-void TweenState::Fire(std::function<void()>& slot) {
-    if (!slot) return;
-    std::function<void()> callback = std::move(slot);
-    slot = nullptr;
-    callback();
-    if (!slot) slot = std::move(callback);
-}
-
-void TweenState::StartNow() {
-    started = true;
-    Begin();
-    Fire(onStart);
+bool TweenState::FireAndSurvive(TweenCallback& callback) {
+    if (!callback) return !dead;
+    callback.Run();
+    if (!dead && !Alive()) dead = true; // the callback destroyed the target at once
+    return !dead;
 }
 
 float TweenState::FinalProgress() const {
@@ -48,58 +40,61 @@ float TweenState::FinalProgress() const {
 
 double TweenState::ElapsedInCycle() const {
     if (!started) return 0;
-    const double played = std::max(0.0, time - delay);
-    if (complete) return duration;
-    if (duration <= kTimeEpsilon) return 0;
-    return played - static_cast<double>(completedLoops) * duration;
+    return complete ? duration : cycleTime;
 }
 
 void TweenState::Advance(double deltaSeconds) {
     time += deltaSeconds;
+    double played = deltaSeconds;
     if (!started) {
         if (time + kTimeEpsilon < delay) return;
-        StartNow();
-        if (dead) return;
-        if (!Alive()) { // the start callback destroyed the target at once
-            dead = true;
-            return;
-        }
+        started = true;
+        inverseDuration = duration > kTimeEpsilon ? 1.0 / duration : 0.0;
+        Begin();
+        if (!FireAndSurvive(onStart)) return;
+        played = std::max(0.0, time - delay); // time left over after the delay
     }
 
-    const double played = std::max(0.0, time - delay);
-    int64_t cycles = 0;
-    double cycleTime = 1.0; // normalised time within the current cycle
     bool finished = false;
+    int64_t cycles = completedLoops;
     if (duration <= kTimeEpsilon) {
         // An instant tween: every cycle ends at once; an endless one ends a cycle per step.
         cycles = Endless() ? completedLoops + 1 : loops;
         finished = !Endless();
+        cycleTime = 0;
     } else {
-        cycles = static_cast<int64_t>(std::floor((played + kTimeEpsilon) / duration));
-        if (!Endless() && cycles >= loops) {
-            cycles = loops;
-            finished = true;
-        } else {
-            cycleTime = std::clamp((played - static_cast<double>(cycles) * duration) / duration, 0.0, 1.0);
+        cycleTime += played;
+        if (cycleTime + kTimeEpsilon >= duration) { // one or more cycles ended in this step
+            const auto ended = static_cast<int64_t>(std::floor((cycleTime + kTimeEpsilon) / duration));
+            cycles += ended;
+            cycleTime = std::max(0.0, cycleTime - static_cast<double>(ended) * duration);
+            if (!Endless() && cycles >= loops) {
+                cycles = loops;
+                finished = true;
+            }
         }
     }
 
-    // The cycle being shown: the one just ended when finished or instant.
-    const int64_t shownCycle = (finished || duration <= kTimeEpsilon) ? cycles - 1 : cycles;
+    // The cycle shown: the one just ended when finished or instant, else the running one.
+    const bool showEnd = finished || duration <= kTimeEpsilon;
+    const int64_t shownCycle = showEnd ? cycles - 1 : cycles;
+    double cycleProgress = showEnd ? 1.0 : cycleTime * inverseDuration;
+    if (cycleProgress > 1.0) cycleProgress = 1.0;
     const bool backwards = loopType == LoopType::Yoyo && shownCycle % 2 == 1;
-    const auto t = static_cast<float>(backwards ? 1.0 - cycleTime : cycleTime);
+    const auto t = static_cast<float>(backwards ? 1.0 - cycleProgress : cycleProgress);
     Apply(Evaluate(ease, t));
     if (dead) return; // a setter killed the tween
 
     const int64_t newlyCompleted = cycles - completedLoops;
     completedLoops = cycles;
 
-    Fire(onUpdate);
-    for (int64_t i = 0; i < newlyCompleted && onStepComplete && !dead; ++i) Fire(onStepComplete);
-    if (finished && !dead) {
+    if (!FireAndSurvive(onUpdate)) return;
+    for (int64_t i = 0; i < newlyCompleted && onStepComplete; ++i)
+        if (!FireAndSurvive(onStepComplete)) return;
+    if (finished) {
         complete = true;
         dead = true;
-        Fire(onComplete);
+        onComplete.Run();
     }
 }
 
@@ -110,19 +105,16 @@ void TweenState::Kill(bool completeIt) {
         return;
     }
     if (!started) {
-        StartNow();
-        if (dead) return;
-        if (!Alive()) {
-            dead = true;
-            return;
-        }
+        started = true;
+        Begin();
+        if (!FireAndSurvive(onStart)) return;
     }
     Apply(FinalProgress());
     if (dead) return;
     completedLoops = loops;
     complete = true;
     dead = true;
-    Fire(onComplete);
+    onComplete.Run();
 }
 
 } // namespace eng

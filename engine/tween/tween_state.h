@@ -20,13 +20,37 @@ public:
 
     bool IsSet() const { return m_object || m_component; }
     // True while the referenced object or component lives; true when nothing is set.
-    bool Alive() const;
+    bool Alive() const { return !IsSet() || ReferentAlive(); }
     const void* Address() const;
 
 private:
+    bool ReferentAlive() const;
+
     std::weak_ptr<const void> m_life;
     const GameObject* m_object = nullptr;
     const Component* m_component = nullptr;
+};
+
+// A callback slot that its own callback may replace or clear while it runs.
+class TweenCallback {
+public:
+    void Set(std::function<void()> callback) {
+        m_callback = std::move(callback);
+        ++m_edits;
+    }
+    explicit operator bool() const { return static_cast<bool>(m_callback); }
+    void Run() {
+        if (!m_callback) return;
+        std::function<void()> running = std::move(m_callback);
+        m_callback = nullptr;
+        const uint32_t editsBefore = m_edits;
+        running();
+        if (m_edits == editsBefore) m_callback = std::move(running); // not replaced meanwhile
+    }
+
+private:
+    std::function<void()> m_callback;
+    uint32_t m_edits = 0;
 };
 
 struct TweenState {
@@ -66,10 +90,12 @@ struct TweenState {
     LifeRef link;               // SetLink
     LifeRef owner;              // the owner of a delayed call
 
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
+    TweenCallback onStart, onUpdate, onStepComplete, onComplete;
 
     // Progress.
     double time = 0;            // played since creation, delay included
+    double cycleTime = 0;       // played in the current cycle
+    double inverseDuration = 0; // 1 / duration, set at the start
     int64_t completedLoops = 0;
     bool started = false;       // past the delay, start value read
     bool complete = false;
@@ -79,9 +105,8 @@ struct TweenState {
     double ElapsedInCycle() const;
 
 private:
-    void StartNow();
-    // Runs a callback so that the callback may replace or clear its own slot safely.
-    void Fire(std::function<void()>& slot);
+    // Runs the callback; false when the tween was killed or its target destroyed meanwhile.
+    bool FireAndSurvive(TweenCallback& callback);
     // The progress of the last cycle's end (the start value when a yoyo ends backwards).
     float FinalProgress() const;
 };

@@ -120,7 +120,7 @@ TEST_P(FieldReaderWrongType, IsAnErrorNamingTheField) {
     EXPECT_TRUE(reader.UnreadFields().empty()); // a wrong field is reported once, as wrong
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FieldReaderWrongType,
+INSTANTIATE_TEST_SUITE_P(FieldReader, FieldReaderWrongType,
                          ::testing::Values(WrongValue{"int", "\"3\""}, WrongValue{"int", "2.5"},
                                            WrongValue{"int", "1e12"}, WrongValue{"int", "true"},
                                            WrongValue{"float", "\"1\""}, WrongValue{"float", "null"},

@@ -11,6 +11,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/field_reader.h"
 #include "engine/scene/scene_loader.h"

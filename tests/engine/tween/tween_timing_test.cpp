@@ -1,7 +1,7 @@
 // When tweens start, apply values and call back.
 #include <gtest/gtest.h>
 
-#include "engine/tween/tween_state.h"
+#include "engine/core/log.h"
 #include "tween_fixture.h"
 
 namespace tweentest {
@@ -51,6 +51,29 @@ TEST_F(TweenTiming, TweenMadeInAFrameIsNotAdvancedByThatFramesStep) {
     EXPECT_EQ(maker->completedInFrame, 0);
     Frames(1);
     EXPECT_EQ(maker->completedInFrame, 62);
+}
+
+// Creates a tween in the first GUI pass of the frame it is told to (after the tween step).
+class CreatesTweenInGui : public Component {
+public:
+    void Update() override { ++frame; }
+    void OnGUI() override {
+        if (frame != createInFrame || made) return;
+        made = true;
+        tween::LocalMoveX(gameObject(), 100, 0.2f).OnComplete([this] { completedInFrame = frame; });
+    }
+    int frame = 0;
+    int createInFrame = 3;
+    bool made = false;
+    int completedInFrame = 0;
+};
+
+TEST_F(TweenTiming, TweenMadeAfterTheStepIsAdvancedByTheNextFrame) {
+    auto* maker = obj.AddComponent<CreatesTweenInGui>();
+    Frames(3 + 11);
+    EXPECT_EQ(maker->completedInFrame, 0);
+    Frames(1);
+    EXPECT_EQ(maker->completedInFrame, 15); // made in frame 3, 12 frames of 1/60 s later
 }
 
 TEST_F(TweenTiming, TweenMadeInACallbackWaitsForTheNextStep) {
@@ -106,11 +129,28 @@ TEST_F(TweenTiming, CallbacksRunInOrderAndAsOftenAsPromised) {
     EXPECT_EQ(events, expected);
 }
 
+TEST_F(TweenTiming, CallbackMayReplaceOrClearItselfWhileRunning) {
+    TweenHandle handle;
+    handle = tween::LocalMoveX(obj, 100, 1.0f).OnUpdate([&] {
+        events.push_back("first");
+        handle.OnUpdate([&] {
+            events.push_back("second");
+            handle.OnUpdate(nullptr);
+        });
+        handle.OnComplete(Note("complete")); // another slot changing does not matter
+    });
+    Frames(60);
+    EXPECT_EQ(events, (std::vector<std::string>{"first", "second", "complete"}));
+}
+
 TEST_F(TweenTiming, TweensOnOnePropertyAllApplyInCreationOrder) {
     tween::LocalMoveX(obj, 100, 1.0f).SetEase(Ease::Linear).OnUpdate(Note("first"));
     tween::LocalMoveX(obj, 200, 1.0f).SetEase(Ease::Linear).OnUpdate(Note("second"));
     Frames(30);
-    EXPECT_NEAR(X(), 100.0f, 1e-3f); // the later tween wrote last
+    // In the first step the later tween read its start after the earlier one had moved
+    // the object, and from then on it writes last.
+    const float afterFirstStep = 100.0f / 60;
+    EXPECT_NEAR(X(), afterFirstStep + (200 - afterFirstStep) * 0.5f, 1e-3f);
     ASSERT_EQ(events.size(), 60u);
     EXPECT_EQ(events[0], "first");
     EXPECT_EQ(events[1], "second");
@@ -168,7 +208,7 @@ TEST_P(TweenLoops, EndWhereTheyShouldAfterEveryCycle) {
     EXPECT_EQ(Count("complete"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TweenLoops,
+INSTANTIATE_TEST_SUITE_P(Tween, TweenLoops,
                          testing::Values(LoopCase{"ZeroMeansOnce", 0, LoopType::Restart, 100, 1},
                                          LoopCase{"Once", 1, LoopType::Restart, 100, 1},
                                          LoopCase{"RestartThrice", 3, LoopType::Restart, 100, 3},

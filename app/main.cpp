@@ -1,0 +1,70 @@
+// sansu: the arithmetic app for first graders. Opens the window, or runs a script
+// without one (--headless); see docs/frontend.md.
+#include <iostream>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/registry/game_registry.h"
+#include "app/start_scene.h"
+#include "engine/core/log.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/sdl/command_line.h"
+#include "engine/sdl/font_locator.h"
+#include "engine/sdl/scripted_run.h"
+#include "engine/sdl/window_app.h"
+
+namespace {
+
+eng::sdl::FontSet Fonts(const eng::sdl::CommandLine& options) {
+    return options.font ? eng::sdl::FontSetFromFile(options.font->string()) : eng::sdl::FindJapaneseFonts();
+}
+
+int RunHeadless(const eng::sdl::CommandLine& options) {
+    eng::sdl::ScriptedRunConfig config;
+    config.scriptFile = *options.script;
+    config.outDir = *options.outDir;
+    if (options.dataDir) config.prefsFile = eng::PrefFileIn(*options.dataDir);
+    if (options.seed) config.seed = *options.seed;
+    if (options.clockUtcTicks) config.startUtcTicks = *options.clockUtcTicks;
+    config.registry = sansu::MakeGameRegistry();
+    config.startScene = sansu::ChooseStartScene(config.assetsDir, options.scene);
+    config.fonts = Fonts(options);
+    return eng::sdl::RunScripted(std::move(config), std::cout, std::cerr);
+}
+
+int RunWindow(const eng::sdl::CommandLine& options) {
+    eng::sdl::WindowAppConfig config;
+    const std::filesystem::path dataDir = options.dataDir ? *options.dataDir : eng::DefaultDataDir();
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) eng::LogWarning("cannot make the data folder " + dataDir.string() + ": " + ec.message());
+    config.prefs = eng::PrefStore::Open(eng::PrefFileIn(dataDir));
+    config.registry = sansu::MakeGameRegistry();
+    config.seed = options.seed ? *options.seed : std::random_device{}();
+    config.startScene = sansu::ChooseStartScene(config.assetsDir, options.scene);
+    config.fonts = Fonts(options);
+    return eng::sdl::RunWindowApp(std::move(config));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto parsed = eng::sdl::ParseCommandLine(args);
+    if (!parsed.options) {
+        std::cerr << "sansu: " << parsed.error << "\n\n" << eng::sdl::UsageText();
+        return 2;
+    }
+    const eng::sdl::CommandLine& options = *parsed.options;
+    if (options.help) {
+        std::cout << eng::sdl::UsageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "sansu " << SANSU_VERSION << "\n";
+        return 0;
+    }
+    return options.headless ? RunHeadless(options) : RunWindow(options);
+}

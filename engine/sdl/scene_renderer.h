@@ -1,0 +1,54 @@
+#pragma once
+// Draws a runtime's objects onto an SDL renderer in draw order: images, texts, strokes
+// and particles, each in its layer's canvas scale and under its opacity groups.
+#include <memory>
+
+#include "engine/core/math.h"
+
+typedef struct SDL_Renderer SDL_Renderer;
+
+namespace eng {
+class Runtime;
+class GameObject;
+class Image;
+class LineRenderer;
+class ParticleSystem;
+struct DrawEntry;
+}
+
+namespace eng::sdl {
+
+class FontCache;
+class SpriteTextures;
+class TextRenderer;
+
+class SceneRenderer {
+public:
+    // The renderer is not owned and must outlive this object.
+    SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears to the background colour and draws every object. The runtime's screen size
+    // must be the renderer's output size. Does not present.
+    void Draw(Runtime& runtime);
+
+    void SetClearColor(Color color) { m_clear = color; }
+    TextRenderer& text() { return *m_text; }
+
+private:
+    void DrawObject(Runtime& runtime, const DrawEntry& entry);
+    void DrawImage(const Image& image, const Affine2& localToPixel, float alpha);
+    void DrawStroke(const LineRenderer& line, const Affine2& localToPixel, const Affine2& worldToPixel, float scale,
+                    float alpha);
+    void DrawParticles(const ParticleSystem& particles, const Affine2& localToPixel, const Affine2& worldToPixel,
+                       float alpha);
+
+    SDL_Renderer* m_renderer;
+    std::unique_ptr<SpriteTextures> m_sprites;
+    std::unique_ptr<TextRenderer> m_text;
+    Color m_clear = Color::Black();
+};
+
+} // namespace eng::sdl

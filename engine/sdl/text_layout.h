@@ -1,0 +1,51 @@
+#pragma once
+// Line wrapping and alignment of marked-up text, in pixels. The font is reached only
+// through TextMeasure so that the rules can be tested without one.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/sdl/text_markup.h"
+#include "engine/ui/text.h"
+
+namespace eng::sdl {
+
+class TextMeasure {
+public:
+    virtual ~TextMeasure() = default;
+    // Width in pixels of a piece of valid UTF-8 drawn on one line.
+    virtual int Width(std::string_view utf8) const = 0;
+};
+
+struct LaidOutRun {
+    std::string text;
+    Color color;
+    int x = 0;      // from the line's left edge
+    int width = 0;
+};
+
+struct LaidOutLine {
+    std::vector<LaidOutRun> runs;
+    int width = 0;
+};
+
+// Wraps each line to `maxWidth` pixels (no wrapping when it is 0 or less). Any two
+// characters may be split apart (Japanese has no word spaces), but a line that holds a
+// space breaks after its last space; the space at a break is dropped. Closing
+// punctuation and small kana are kept off the start of a line. A single character wider
+// than the line stays on it and overflows.
+std::vector<LaidOutLine> WrapText(const std::vector<MarkupLine>& lines, const TextMeasure& measure, int maxWidth);
+
+// Where a line's top-left corner lies inside the text rectangle (pixels, origin at the
+// rectangle's top left, y down) for an alignment. Text that does not fit overflows on
+// the sides the alignment leaves open.
+struct BlockMetrics {
+    int rectWidth = 0, rectHeight = 0;
+    int lineHeight = 0;  // line advance
+    int glyphHeight = 0; // height of one drawn line (0: the line advance)
+    int lineCount = 0;
+};
+Vec2 LineOrigin(const BlockMetrics& block, TextAnchor anchor, int lineIndex, int lineWidth);
+
+} // namespace eng::sdl

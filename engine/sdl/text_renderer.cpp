@@ -1,0 +1,171 @@
+#include "engine/sdl/text_renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/sdl/font_cache.h"
+#include "engine/sdl/render_primitives.h"
+#include "engine/ui/text.h"
+
+namespace eng::sdl {
+namespace {
+
+class FontMeasure : public TextMeasure {
+public:
+    explicit FontMeasure(TTF_Font* font) : m_font(font) {}
+    int Width(std::string_view utf8) const override {
+        if (utf8.empty()) return 0;
+        const std::string copy(utf8); // TTF wants a terminated string
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(m_font, copy.c_str(), &w, &h) != 0) return 0;
+        return w;
+    }
+
+private:
+    TTF_Font* m_font;
+};
+
+uint32_t PackColor(Color c) {
+    return (uint32_t{ToByte(c.r)} << 24) | (uint32_t{ToByte(c.g)} << 16) | (uint32_t{ToByte(c.b)} << 8) |
+           uint32_t{ToByte(c.a)};
+}
+
+// Scales close to 1 draw at the exact size; others in quarter-octave steps.
+float QuantizeScale(float scale) {
+    if (!(scale > 0)) return 0;
+    if (std::fabs(scale - 1.0f) < 0.03f) return 1.0f;
+    return std::exp2(std::round(std::log2(scale) * 4.0f) / 4.0f);
+}
+
+} // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts)
+    : m_renderer(renderer), m_fonts(std::move(fonts)) {}
+
+TextRenderer::~TextRenderer() {
+    for (auto& [key, entry] : m_textures)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+int TextRenderer::PixelSizeFor(int fontSize, float layerPixelsPerUnit, float worldScale) {
+    const float size = static_cast<float>(fontSize) * layerPixelsPerUnit * QuantizeScale(worldScale);
+    if (!(size > 0) || !std::isfinite(size)) return 0;
+    return FontCache::ClampPixelSize(static_cast<int>(std::lround(std::min(size, 1e6f))));
+}
+
+const TextRenderer::Layout* TextRenderer::GetLayout(const Text& text, int pixelSize, int wrapWidth) {
+    const int spacing = static_cast<int>(std::lround(std::clamp(text.lineSpacing(), -100.0f, 100.0f) * 1000.0f));
+    LayoutKey key{text.text(), PackColor(text.color()), pixelSize, text.bold(), wrapWidth, spacing};
+    if (auto it = m_layouts.find(key); it != m_layouts.end()) {
+        it->second.lastUsed = m_frame;
+        return &it->second;
+    }
+    TTF_Font* font = m_fonts ? m_fonts->Get(pixelSize, text.bold()) : nullptr;
+    if (!font) return nullptr;
+    Layout layout;
+    const FontMeasure measure(font);
+    layout.lines = WrapText(ParseMarkup(text.text(), text.color()), measure, wrapWidth);
+    layout.glyphHeight = TTF_FontHeight(font);
+    layout.lineAdvance = static_cast<int>(std::lround(TTF_FontLineSkip(font) * static_cast<float>(spacing) / 1000.0f));
+    layout.lastUsed = m_frame;
+    return &m_layouts.emplace(std::move(key), std::move(layout)).first->second;
+}
+
+const TextRenderer::RunTexture* TextRenderer::GetRunTexture(const std::string& run, int pixelSize, bool bold) {
+    TextureKey key{run, pixelSize, bold};
+    if (auto it = m_textures.find(key); it != m_textures.end()) {
+        it->second.lastUsed = m_frame;
+        return &it->second;
+    }
+    RunTexture entry;
+    entry.lastUsed = m_frame;
+    if (TTF_Font* font = m_fonts->Get(pixelSize, bold)) {
+        // Rendered white; the run's colour is applied as a colour modulation.
+        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.c_str(), SDL_Color{255, 255, 255, 255})) {
+            entry.width = surface->w;
+            entry.height = surface->h;
+            entry.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+            SDL_FreeSurface(surface);
+            if (!entry.texture && !m_loggedTooWide) {
+                LogWarning(std::string("a text line cannot be drawn: ") + SDL_GetError());
+                m_loggedTooWide = true;
+            }
+            if (entry.texture) {
+                SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+            }
+        }
+    }
+    return &m_textures.emplace(std::move(key), entry).first->second;
+}
+
+void TextRenderer::Draw(const Text& text, const Affine2& localToPixel, float layerPixelsPerUnit, float worldScale,
+                        float alpha, Vec2 rectMin, Vec2 rectMax) {
+    if (text.text().empty() || text.fontSize() <= 0 || !(alpha > 0) || !m_fonts) return;
+    const int pixelSize = PixelSizeFor(text.fontSize(), layerPixelsPerUnit, worldScale);
+    if (pixelSize <= 0) return;
+    // Text pixels per local unit, before the object's own transform.
+    const float k = static_cast<float>(pixelSize) / static_cast<float>(text.fontSize());
+    const float rectWidth = std::max(0.0f, rectMax.x - rectMin.x) * k;
+    const float rectHeight = std::max(0.0f, rectMax.y - rectMin.y) * k;
+    const int wrapWidth = std::max(1, static_cast<int>(std::floor(std::min(rectWidth, 1e6f) + 0.01f)));
+
+    const Layout* layout = GetLayout(text, pixelSize, wrapWidth);
+    if (!layout || layout->lines.empty()) return;
+
+    BlockMetrics block;
+    block.rectWidth = static_cast<int>(std::lround(std::min(rectWidth, 1e6f)));
+    block.rectHeight = static_cast<int>(std::lround(std::min(rectHeight, 1e6f)));
+    block.lineHeight = layout->lineAdvance;
+    block.glyphHeight = layout->glyphHeight;
+    block.lineCount = static_cast<int>(layout->lines.size());
+
+    for (size_t i = 0; i < layout->lines.size(); ++i) {
+        const LaidOutLine& line = layout->lines[i];
+        const Vec2 origin = LineOrigin(block, text.alignment(), static_cast<int>(i), line.width);
+        for (const LaidOutRun& run : line.runs) {
+            const RunTexture* tex = GetRunTexture(run.text, pixelSize, text.bold());
+            if (!tex || !tex->texture) continue;
+            const float x0 = origin.x + static_cast<float>(run.x);
+            const float y0 = origin.y;
+            const Vec2 lo{rectMin.x + x0 / k, rectMax.y - (y0 + static_cast<float>(tex->height)) / k};
+            const Vec2 hi{rectMin.x + (x0 + static_cast<float>(tex->width)) / k, rectMax.y - y0 / k};
+            TextureDraw draw;
+            draw.texture = tex->texture;
+            draw.tint = {run.color.r, run.color.g, run.color.b, run.color.a * alpha};
+            draw.pixelSnap = true;
+            DrawTexture(m_renderer, draw, localToPixel, lo, hi);
+        }
+    }
+}
+
+void TextRenderer::EndFrame() {
+    ++m_frame;
+    if (m_frame % 60 == 0 || m_textures.size() > kMaxTextures) Evict();
+}
+
+void TextRenderer::Evict() {
+    for (auto it = m_layouts.begin(); it != m_layouts.end();)
+        it = m_frame - it->second.lastUsed > kIdleFrames ? m_layouts.erase(it) : std::next(it);
+    auto drop = [](std::map<TextureKey, RunTexture>& map, std::map<TextureKey, RunTexture>::iterator it) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        return map.erase(it);
+    };
+    for (auto it = m_textures.begin(); it != m_textures.end();)
+        it = m_frame - it->second.lastUsed > kIdleFrames ? drop(m_textures, it) : std::next(it);
+    if (m_textures.size() <= kMaxTextures) return;
+    // Still too many: drop the least recently used.
+    std::vector<int64_t> ages;
+    ages.reserve(m_textures.size());
+    for (const auto& [key, entry] : m_textures) ages.push_back(entry.lastUsed);
+    std::nth_element(ages.begin(), ages.begin() + static_cast<long>(ages.size() - kMaxTextures), ages.end());
+    const int64_t cutoff = ages[ages.size() - kMaxTextures];
+    for (auto it = m_textures.begin(); it != m_textures.end();)
+        it = it->second.lastUsed < cutoff ? drop(m_textures, it) : std::next(it);
+}
+
+} // namespace eng::sdl

@@ -1,0 +1,80 @@
+#pragma once
+// Draws text fields: markup, wrapping and alignment laid out in pixels at the size the
+// text appears on screen, each coloured run drawn from a cached texture. Layouts and
+// textures not used for a while are dropped so that memory stays bounded.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/sdl/text_layout.h"
+
+typedef struct SDL_Renderer SDL_Renderer;
+typedef struct SDL_Texture SDL_Texture;
+
+namespace eng {
+class Text;
+}
+
+namespace eng::sdl {
+
+class FontCache;
+
+class TextRenderer {
+public:
+    // Entries unused for this many drawn frames are dropped.
+    static constexpr int64_t kIdleFrames = 600;
+    // At most this many run textures are kept, the least recently used going first.
+    static constexpr size_t kMaxTextures = 1024;
+
+    TextRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts); // renderer: non-owning
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // Draws the text in its object's rectangle. `localToPixel` maps the object's local
+    // units to pixels; `worldScale` is the object's own scale on the canvas (the font is
+    // rendered at the size it shows, in steps, so that scaling tweens reuse textures).
+    void Draw(const Text& text, const Affine2& localToPixel, float layerPixelsPerUnit, float worldScale, float alpha,
+              Vec2 rectMin, Vec2 rectMax);
+    // Ends a drawn frame: ages the caches.
+    void EndFrame();
+
+    size_t CachedTextureCount() const { return m_textures.size(); }
+    size_t CachedLayoutCount() const { return m_layouts.size(); }
+
+    // The font pixel size used for a text of `fontSize` units at that scale.
+    static int PixelSizeFor(int fontSize, float layerPixelsPerUnit, float worldScale);
+
+private:
+    struct Layout {
+        std::vector<LaidOutLine> lines;
+        int lineAdvance = 0;
+        int glyphHeight = 0;
+        int64_t lastUsed = 0;
+    };
+    struct RunTexture {
+        SDL_Texture* texture = nullptr; // null: nothing to draw (blank or failed)
+        int width = 0, height = 0;
+        int64_t lastUsed = 0;
+    };
+    // text, base colour, pixel size, bold, wrap width, line spacing (per mille)
+    using LayoutKey = std::tuple<std::string, uint32_t, int, bool, int, int>;
+    using TextureKey = std::tuple<std::string, int, bool>;
+
+    const Layout* GetLayout(const Text& text, int pixelSize, int wrapWidth);
+    const RunTexture* GetRunTexture(const std::string& run, int pixelSize, bool bold);
+    void Evict();
+
+    SDL_Renderer* m_renderer;
+    std::shared_ptr<FontCache> m_fonts;
+    std::map<LayoutKey, Layout> m_layouts;
+    std::map<TextureKey, RunTexture> m_textures;
+    int64_t m_frame = 0;
+    bool m_loggedTooWide = false;
+};
+
+} // namespace eng::sdl

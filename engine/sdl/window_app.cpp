@@ -1,0 +1,151 @@
+#include "engine/sdl/window_app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/sdl/font_cache.h"
+#include "engine/sdl/input_bridge.h"
+#include "engine/sdl/mixer_audio_backend.h"
+#include "engine/sdl/scene_renderer.h"
+#include "engine/sdl/sdl_session.h"
+#include "engine/sdl/window_app_services.h"
+
+namespace eng::sdl {
+namespace {
+
+constexpr float kLongestFrame = 0.1f; // a stall (window drag, debugger) counts as this long
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    // A driver forced through SDL_RENDER_DRIVER turns batching off unless asked for.
+    if (const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER); forced && *forced)
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        LogInfo(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
+}
+
+Vec2 OutputSize(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
+}
+
+Vec2 WindowPoints(SDL_Window* window) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+} // namespace
+
+WindowSize FitWindowToDisplay(int usableWidth, int usableHeight) {
+    constexpr float kMargin = 0.92f;
+    const float scale = std::min({1.0f, usableWidth * kMargin / kReferenceResolution.x,
+                                  usableHeight * kMargin / kReferenceResolution.y});
+    const float s = scale > 0 ? scale : 0.5f;
+    return {std::max(1, static_cast<int>(std::lround(kReferenceResolution.x * s))),
+            std::max(1, static_cast<int>(std::lround(kReferenceResolution.y * s)))};
+}
+
+int RunWindowApp(WindowAppConfig config) {
+    std::string error;
+    auto session = SdlSession::Start(SdlSession::kVideo | SdlSession::kEvents, &error);
+    if (!session) {
+        LogError("cannot start the window system: " + error);
+        return 1;
+    }
+    SDL_Rect usable{0, 0, static_cast<int>(kReferenceResolution.x), static_cast<int>(kReferenceResolution.y)};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const WindowSize size = FitWindowToDisplay(usable.w, usable.h);
+    std::unique_ptr<SDL_Window, WindowDeleter> window(
+        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) {
+        LogError(std::string("cannot open a window: ") + SDL_GetError());
+        return 1;
+    }
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(CreateRenderer(window.get()));
+    if (!renderer) {
+        LogError(std::string("cannot make a renderer: ") + SDL_GetError());
+        return 1;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer.get(), &info) == 0)
+        LogInfo(std::string("renderer: ") + (info.name ? info.name : "?") +
+                ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
+
+    auto services = std::make_shared<WindowAppServices>(window.get());
+    InputBridge bridge;
+    bridge.SetSizes(WindowPoints(window.get()), OutputSize(renderer.get()));
+    int exitCode = 0;
+    {
+        RuntimeOptions options;
+        options.assetsDir = config.assetsDir;
+        options.clock = Clock::System();
+        options.seed = config.seed;
+        options.prefs = std::move(config.prefs);
+        options.audio = MixerAudioBackend::OpenOrSilent();
+        options.app = services;
+        options.registry = config.registry;
+        options.screenPixels = OutputSize(renderer.get());
+        Runtime runtime(std::move(options));
+        SceneRenderer scene(renderer.get(), std::make_shared<FontCache>(std::move(config.fonts)));
+
+        if (!runtime.LoadSceneNow(config.startScene)) {
+            LogError("cannot start: the scene '" + config.startScene + "' does not load");
+            exitCode = 1;
+        }
+        Uint64 previous = SDL_GetPerformanceCounter();
+        const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+        double deadline = static_cast<double>(previous) / ticksPerSecond; // start of the next frame
+        while (exitCode == 0 && !services->QuitRequested()) {
+            SDL_Event event;
+            bool quit = false;
+            while (SDL_PollEvent(&event)) {
+                const auto outcome = bridge.Handle(event, runtime.input());
+                if (outcome == InputBridge::Outcome::Quit) quit = true;
+                if (outcome == InputBridge::Outcome::Resized) {
+                    bridge.SetSizes(WindowPoints(window.get()), OutputSize(renderer.get()));
+                    runtime.screen().SetSizePixels(OutputSize(renderer.get()));
+                }
+            }
+            if (quit) break;
+
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const float delta = std::clamp(static_cast<float>((now - previous) / ticksPerSecond), 0.0f, kLongestFrame);
+            previous = now;
+            runtime.Step(delta);
+            if (services->QuitRequested()) break;
+            scene.Draw(runtime);
+            SDL_RenderPresent(renderer.get());
+
+            // Keep the requested rate; vsync alone already paces the default 60.
+            const double period = 1.0 / std::max(1, services->TargetFrameRate());
+            const double current = static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond;
+            deadline += period;
+            if (deadline < current - period) deadline = current; // fell behind: start afresh
+            if (deadline > current + 0.001) SDL_Delay(static_cast<Uint32>((deadline - current) * 1000.0));
+        }
+    }
+    services->DetachWindow();
+    return exitCode;
+}
+
+} // namespace eng::sdl

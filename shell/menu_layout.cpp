@@ -1,0 +1,38 @@
+#include "shell/menu_layout.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/services/date_time.h"
+#include "engine/ui/canvas.h"
+
+namespace sansu {
+namespace {
+
+constexpr float kTopBarInset = 71.0f;
+constexpr float kTopBarInsetTallScreen = 66.0f;
+constexpr float kTallScreenRatio = 2.0f;
+
+} // namespace
+
+eng::Vec2 ScreenSizeInLayerUnits(const eng::GameObject& object) {
+    const eng::GameObject* root = &object;
+    while (root->parent()) root = root->parent();
+    eng::Screen& screen = object.runtime().screen();
+    if (const auto* canvas = root->GetComponent<eng::Canvas>()) return screen.CanvasSize(canvas->Match());
+    return screen.CanvasSize(screen.CameraMatch());
+}
+
+float TopBarRestY(const eng::GameObject& topBar) {
+    const eng::Screen& screen = topBar.runtime().screen();
+    const float parentHeight =
+        topBar.parent() ? topBar.parent()->transform().size().y : ScreenSizeInLayerUnits(topBar).y;
+    const bool tall = screen.Width() > 0 && screen.Height() / screen.Width() > kTallScreenRatio;
+    return parentHeight * 0.5f - (tall ? kTopBarInsetTallScreen : kTopBarInset);
+}
+
+std::string CurrentMonthText() {
+    const eng::DateTime now = eng::Current().clock().Now();
+    return std::to_string(eng::CivilFromTicks(now.LocalTicks()).month) + "月";
+}
+
+} // namespace sansu

@@ -1,0 +1,252 @@
+// What the scene renderer draws where, and that odd input never breaks it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/sdl/sprite_textures.h"
+#include "engine/sdl/text_renderer.h"
+#include "engine/ui/line_renderer.h"
+#include "sdl/render_fixture.h"
+
+namespace {
+
+using eng::Color;
+using eng::GameObject;
+using eng::Vec2;
+
+constexpr uint32_t kBlack = 0xFF000000;
+constexpr uint32_t kRed = 0xFFFF0000;
+constexpr uint32_t kGreen = 0xFF00FF00;
+
+class SceneRendererTest : public sdltest::RenderFixture {};
+
+TEST_F(SceneRendererTest, ImageWithoutSpriteFillsItsRectangle) {
+    GameObject& canvas = Canvas();
+    AddImage(Object("Panel", canvas, {100, 200}, {50, 40}), nullptr, Color::FromBytes(255, 0, 0));
+    Draw();
+    // Canvas (100, 200) is pixel (475, 467); the rectangle spans x 450-500, y 447-487.
+    EXPECT_EQ(Pixel(475, 467), kRed);
+    EXPECT_EQ(Pixel(450, 447), kRed);
+    EXPECT_EQ(Pixel(499, 486), kRed);
+    EXPECT_EQ(Pixel(449, 467), kBlack);
+    EXPECT_EQ(Pixel(500, 467), kBlack);
+    EXPECT_EQ(Pixel(475, 446), kBlack);
+    EXPECT_EQ(Pixel(475, 487), kBlack);
+}
+
+TEST_F(SceneRendererTest, CanvasScalesWithTheScreen) {
+    TearDown();
+    Start(375, 667); // half the reference size
+    GameObject& canvas = Canvas();
+    AddImage(Object("Panel", canvas, {100, 200}, {50, 40}), nullptr, Color::FromBytes(255, 0, 0));
+    Draw();
+    EXPECT_EQ(Pixel(237, 233), kRed);
+    EXPECT_EQ(Pixel(225, 224), kRed);
+    EXPECT_EQ(Pixel(224, 233), kBlack);
+    EXPECT_EQ(Pixel(250, 233), kBlack);
+}
+
+TEST_F(SceneRendererTest, WideWindowKeepsTheHeightAndShowsMoreCanvas) {
+    TearDown();
+    Start(1500, 1334); // twice as wide: match 1 keeps one pixel per unit
+    GameObject& canvas = Canvas();
+    GameObject& background = Object("Background", canvas, {0, 0}, {0, 0});
+    background.transform().SetStretch(true);
+    AddImage(background, nullptr, Color::FromBytes(0, 255, 0));
+    AddImage(Object("Dot", canvas, {-700, 0}, {10, 10}), nullptr, Color::FromBytes(255, 0, 0));
+    runtime->Step(1.0f / 60);
+    Draw();
+    EXPECT_EQ(Pixel(0, 0), kGreen);     // the stretched background fills the whole window
+    EXPECT_EQ(Pixel(1499, 1333), kGreen);
+    EXPECT_EQ(Pixel(50, 667), kRed);     // canvas x -700 is 50 pixels from the left edge
+}
+
+TEST_F(SceneRendererTest, TintAndOpacityGroupsMultiply) {
+    sdltest::WritePng(assets.Path() / "sprites" / "Test" / "white.png", 4, 4, [](int, int) { return 0xFFFFFFFFu; });
+    GameObject& canvas = Canvas();
+    GameObject& group = Object("Group", canvas, {0, 0}, {100, 100});
+    group.AddComponent<eng::CanvasGroup>()->SetAlpha(0.5f);
+    AddImage(Object("Sprite", group, {0, 0}, {100, 100}), "Test/white", Color::FromBytes(255, 0, 0));
+    Draw();
+    const uint32_t p = Pixel(375, 667);
+    EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 128, 2); // half red over black
+    EXPECT_EQ(p & 0xFFFF, 0u);
+}
+
+TEST_F(SceneRendererTest, HiddenThingsDrawNothing) {
+    GameObject& canvas = Canvas();
+    GameObject& faded = Object("Faded", canvas, {0, 0}, {100, 100});
+    faded.AddComponent<eng::CanvasGroup>()->SetAlpha(0);
+    AddImage(faded, nullptr, Color::FromBytes(255, 0, 0));
+    GameObject& flat = Object("Flat", canvas, {0, 0}, {100, 100});
+    flat.transform().SetLocalScale({1, 0, 1});
+    AddImage(flat, nullptr, Color::FromBytes(255, 0, 0));
+    AddImage(Object("Clear", canvas, {0, 0}, {100, 100}), nullptr, Color(1, 0, 0, 0));
+    Draw();
+    EXPECT_EQ(Pixel(375, 667), kBlack);
+}
+
+TEST_F(SceneRendererTest, PreserveAspectLeavesTheSpareSidesEmpty) {
+    sdltest::WritePng(assets.Path() / "sprites" / "Test" / "wide.png", 40, 20, [](int, int) { return 0xFFFF0000u; });
+    GameObject& canvas = Canvas();
+    AddImage(Object("Fitted", canvas, {0, 0}, {100, 100}), "Test/wide").SetPreserveAspect(true);
+    Draw();
+    EXPECT_EQ(Pixel(375, 667), kRed);
+    EXPECT_EQ(Pixel(375, 667 - 30), kBlack); // the picture is 50 tall, not 100
+    EXPECT_EQ(Pixel(330, 667), kRed);
+}
+
+TEST_F(SceneRendererTest, RotatedImageTurnsCounterClockwise) {
+    GameObject& canvas = Canvas();
+    GameObject& bar = Object("Bar", canvas, {0, 0}, {200, 10});
+    bar.transform().SetLocalRotationZ(90);
+    AddImage(bar, nullptr, Color::FromBytes(255, 0, 0));
+    Draw();
+    EXPECT_EQ(Pixel(375, 667 - 90), kRed);
+    EXPECT_EQ(Pixel(375 + 90, 667), kBlack);
+}
+
+TEST_F(SceneRendererTest, StrokeIsDrawnInCanvasUnits) {
+    GameObject& canvas = Canvas();
+    auto* line = Object("Line", canvas, {0, 0}, {0, 0}).AddComponent<eng::LineRenderer>();
+    line->SetPositions({{-100, 0, 0}, {100, 0, 0}});
+    line->SetWidth(20, 20);
+    line->SetColor(Color::FromBytes(0, 255, 0));
+    Draw();
+    EXPECT_EQ(Pixel(375, 667), kGreen);
+    EXPECT_EQ(Pixel(375, 667 - 8), kGreen);
+    EXPECT_EQ(Pixel(375, 667 - 13), kBlack);
+    EXPECT_EQ(Pixel(375 + 110, 667), kBlack);
+}
+
+TEST_F(SceneRendererTest, TextOverflowsItsRectangleInsteadOfBeingClipped) {
+    GameObject& canvas = Canvas();
+    eng::Text& text = AddText(Object("Label", canvas, {0, 0}, {100, 20}), "あいうえお\r\nかきくけこ\r\nさしすせそ", 40);
+    text.SetColor(Color::White());
+    Draw();
+    int litAbove = 0;
+    for (int y = 0; y < 667 - 10; ++y)
+        for (int x = 300; x < 450; ++x) litAbove += Pixel(x, y) != kBlack;
+    EXPECT_GT(litAbove, 0);
+}
+
+TEST_F(SceneRendererTest, OddTextsNeverFail) {
+    struct Case {
+        std::string text;
+        int fontSize;
+        Vec2 size;
+        float scale;
+    };
+    const std::string longLine(6000, 'w');
+    const Case cases[] = {
+        {"", 40, {100, 100}, 1},
+        {"\r\n\r\n", 40, {100, 100}, 1},
+        {"<color=#ff0000></color>", 40, {100, 100}, 1},
+        {"<color=#ff0000", 40, {100, 100}, 1},
+        {std::string("\xff\xfe\xe3\x81"), 40, {100, 100}, 1},
+        {longLine, 40, {300, 100}, 1},
+        {longLine, 40, {0, 0}, 1},
+        {"あいう", 0, {100, 100}, 1},
+        {"あいう", -5, {100, 100}, 1},
+        {"あいう", 1000000, {100, 100}, 1},
+        {"あいう", 40, {-50, -50}, 1},
+        {"あいう", 40, {100, 100}, 1e-6f},
+        {"あいう", 40, {100, 100}, 1e6f},
+        {std::string("a\0b", 3), 40, {100, 100}, 1},
+    };
+    GameObject& canvas = Canvas();
+    for (const Case& c : cases) {
+        GameObject& object = Object("Label", canvas, {0, 0}, c.size);
+        object.transform().SetLocalScale({c.scale, c.scale, 1});
+        AddText(object, c.text, c.fontSize).SetColor(Color::White());
+    }
+    Draw();
+    Draw();
+    SUCCEED();
+}
+
+TEST_F(SceneRendererTest, EmptyTextLeavesTheFrameUntouched) {
+    GameObject& canvas = Canvas();
+    AddText(Object("Label", canvas, {0, 0}, {400, 200}), "", 40).SetColor(Color::White());
+    Draw();
+    for (int y = 567; y < 767; y += 5)
+        for (int x = 175; x < 575; x += 5) ASSERT_EQ(Pixel(x, y), kBlack);
+}
+
+TEST_F(SceneRendererTest, TextTexturesAreReusedAndIdleOnesDropped) {
+    GameObject& canvas = Canvas();
+    eng::Text& text = AddText(Object("Label", canvas, {0, 0}, {600, 100}), "<color=#ff0000>あか</color>と", 40);
+    Draw();
+    const size_t afterFirst = renderer->text().CachedTextureCount();
+    EXPECT_EQ(afterFirst, 2u); // one texture per coloured run
+    for (int i = 0; i < 5; ++i) Draw();
+    EXPECT_EQ(renderer->text().CachedTextureCount(), afterFirst);
+    text.SetText("");
+    for (int64_t i = 0; i <= eng::sdl::TextRenderer::kIdleFrames + 60; ++i) Draw();
+    EXPECT_EQ(renderer->text().CachedTextureCount(), 0u);
+    EXPECT_EQ(renderer->text().CachedLayoutCount(), 0u);
+}
+
+TEST_F(SceneRendererTest, TextTextureCountStaysBounded) {
+    GameObject& canvas = Canvas();
+    eng::Text& text = AddText(Object("Counter", canvas, {0, 0}, {600, 100}), "", 20);
+    const size_t limit = eng::sdl::TextRenderer::kMaxTextures;
+    for (size_t i = 0; i < limit + 300; ++i) {
+        text.SetText(std::to_string(i));
+        Draw();
+        ASSERT_LE(renderer->text().CachedTextureCount(), limit + 1);
+    }
+}
+
+TEST_F(SceneRendererTest, SpriteTextureIsLoadedOnceAndKeptOnTheSprite) {
+    sdltest::WritePng(assets.Path() / "sprites" / "Test" / "dot.png", 2, 2, [](int, int) { return 0xFFFF0000u; });
+    GameObject& canvas = Canvas();
+    AddImage(Object("A", canvas, {-100, 0}, {50, 50}), "Test/dot");
+    AddImage(Object("B", canvas, {100, 0}, {50, 50}), "Test/dot");
+    Draw();
+    const auto sprite = runtime->resources().LoadSprite("Test/dot");
+    ASSERT_TRUE(sprite && sprite->backendData);
+    const void* slot = sprite->backendData.get();
+    Draw();
+    EXPECT_EQ(sprite->backendData.get(), slot);
+    EXPECT_EQ(Pixel(275, 667), kRed);
+    EXPECT_EQ(Pixel(475, 667), kRed);
+}
+
+TEST_F(SceneRendererTest, UndecodablePictureDrawsNothingAndLogsOnce) {
+    // A valid PNG header on a broken body: the resource cache accepts it, decoding fails.
+    const auto file = assets.Path() / "sprites" / "Test" / "broken.png";
+    std::filesystem::create_directories(file.parent_path());
+    {
+        const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                        0, 0, 0, 8, 0, 0, 0, 8, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(header), sizeof header);
+        out << "garbage";
+    }
+    GameObject& canvas = Canvas();
+    AddImage(Object("Broken", canvas, {0, 0}, {100, 100}), "Test/broken", Color::FromBytes(255, 0, 0));
+    ASSERT_TRUE(runtime->resources().LoadSprite("Test/broken"));
+    eng::LogCapture log;
+    Draw();
+    Draw();
+    Draw();
+    EXPECT_EQ(Pixel(375, 667), kBlack);
+    EXPECT_EQ(log.Count("Test/broken"), 1);
+}
+
+TEST_F(SceneRendererTest, SpritesOutliveTheirRendererAndReloadInTheNext) {
+    sdltest::WritePng(assets.Path() / "sprites" / "Test" / "dot.png", 2, 2, [](int, int) { return 0xFFFF0000u; });
+    GameObject& canvas = Canvas();
+    AddImage(Object("A", canvas, {0, 0}, {50, 50}), "Test/dot");
+    Draw();
+    renderer = std::make_unique<eng::sdl::SceneRenderer>(target->renderer(), fonts);
+    Draw();
+    EXPECT_EQ(Pixel(375, 667), kRed);
+    // And the runtime (with its sprites) may go first too.
+    runtime.reset();
+    renderer.reset();
+}
+
+} // namespace
