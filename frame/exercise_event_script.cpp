@@ -42,10 +42,13 @@ void CExerciseEventScript::Awake() {
 void CExerciseEventScript::DeclareContract(eng::SceneContract& contract) const {
     contract.Object("LevelSelectMenuSliderList");
     contract.Object("Canvas");
-    if (!m_Row) return;
-    for (std::string_view mode : m_Row->ModeObjects()) contract.Object(std::string(mode));
-    if (m_Row->variant != FrameVariant::Explanation) contract.Object("LevelSelectMenu");
-    if (m_Row->singleContentExit) contract.Object("AdmobManager");
+    contract.Object("TopBarCanvase"); // the cover panel's parent
+    // Contracts are asked before the component wakes: the row comes from the name.
+    const ExerciseSceneRow* row = FindExerciseSceneByClassName(TypeName(), kEventScriptRole);
+    if (!row) return;
+    for (std::string_view mode : row->ModeObjects()) contract.Object(std::string(mode));
+    if (row->variant != FrameVariant::Explanation) contract.Object("LevelSelectMenu");
+    if (row->singleContentExit) contract.Object("AdmobManager");
 }
 
 // --- entry ---------------------------------------------------------------------------

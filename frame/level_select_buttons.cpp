@@ -20,12 +20,16 @@ constexpr const char* kWho = "level-select buttons";
 
 bool CExerciseLevelSelectMenuButtons::m_bIsAnimation = false;
 
-void CExerciseLevelSelectMenuButtons::Awake() {
-    m_Row = FindExerciseSceneByClassName(TypeName(), kLevelSelectMenuButtonsRole);
+void CExerciseLevelSelectMenuButtons::Awake() { m_Row = RowOfName(); }
+
+// Also asked before the component wakes (scene contracts).
+const ExerciseSceneRow* CExerciseLevelSelectMenuButtons::RowOfName() const {
+    return FindExerciseSceneByClassName(TypeName(), kLevelSelectMenuButtonsRole);
 }
 
 bool CExerciseLevelSelectMenuButtons::IsExplanation() const {
-    return m_Row && m_Row->variant == FrameVariant::Explanation;
+    const ExerciseSceneRow* row = m_Row ? m_Row : RowOfName();
+    return row && row->variant == FrameVariant::Explanation;
 }
 
 void CExerciseLevelSelectMenuButtons::Start() {
@@ -58,8 +62,10 @@ void CExerciseLevelSelectMenuButtons::DeclareContract(eng::SceneContract& contra
 CExerciseLevelSelectMenuButtons::Role CExerciseLevelSelectMenuButtons::RoleOfButton() const {
     const std::string& name = gameObject().name();
     if (name == "ModeModoruButton") return Role::BackToMenu;
-    if (name == "FreeDrawButton")
-        return m_Row && m_Row->variant == FrameVariant::TenLevel ? Role::None : Role::ScratchPad;
+    if (name == "FreeDrawButton") {
+        const ExerciseSceneRow* row = m_Row ? m_Row : RowOfName();
+        return row && row->variant == FrameVariant::TenLevel ? Role::None : Role::ScratchPad;
+    }
     if (IsExplanation()) return Role::None;
     if (name == "NextButton") return Role::NextPage;
     if (name == "PrevButton") return Role::PrevPage;

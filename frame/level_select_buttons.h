@@ -40,6 +40,7 @@ public:
 private:
     enum class Role { NextPage, PrevPage, StartLevel, LeaveScene, BackToMenu, ScratchPad, None };
     Role RoleOfButton() const;
+    const ExerciseSceneRow* RowOfName() const;
     bool IsExplanation() const;
     int PageCount() const;
     void SlidePage(int direction);

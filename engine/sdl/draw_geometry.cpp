@@ -12,20 +12,29 @@ float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 Vec2 Perp(Vec2 v) { return {-v.y, v.x}; }
 
-void AddTriangle(std::vector<Vec2>& out, Vec2 a, Vec2 b, Vec2 c) {
+using Mesh = std::vector<StrokeVertex>;
+
+void AddTriangle(Mesh& out, StrokeVertex a, StrokeVertex b, StrokeVertex c) {
     out.push_back(a);
     out.push_back(b);
     out.push_back(c);
 }
 
-void AddDisc(std::vector<Vec2>& out, Vec2 centre, float radius) {
+// A quad strip from an inner edge (opaque) to an outer edge (transparent).
+void AddFeather(Mesh& out, Vec2 innerA, Vec2 outerA, Vec2 innerB, Vec2 outerB) {
+    AddTriangle(out, {innerA, 1}, {outerA, 0}, {innerB, 1});
+    AddTriangle(out, {outerA, 0}, {outerB, 0}, {innerB, 1});
+}
+
+void AddDisc(Mesh& out, Vec2 centre, float radius, float feather) {
     const int segments = DiscSegments(radius);
-    Vec2 previous = centre + Vec2{radius, 0};
-    for (int i = 1; i <= segments; ++i) {
+    auto at = [&](int i, float r) {
         const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
-        const Vec2 next = centre + Vec2{std::cos(angle) * radius, std::sin(angle) * radius};
-        AddTriangle(out, centre, previous, next);
-        previous = next;
+        return centre + Vec2{std::cos(angle) * r, std::sin(angle) * r};
+    };
+    for (int i = 0; i < segments; ++i) {
+        AddTriangle(out, {centre, 1}, {at(i, radius), 1}, {at(i + 1, radius), 1});
+        if (feather > 0) AddFeather(out, at(i, radius), at(i, radius + feather), at(i + 1, radius), at(i + 1, radius + feather));
     }
 }
 
@@ -105,8 +114,8 @@ std::vector<SlicePiece> NineSlice(LocalRect rect, int spriteWidth, int spriteHei
 
 int DiscSegments(float radius) { return std::clamp(static_cast<int>(std::ceil(radius * 1.5f)), 8, 64); }
 
-std::vector<Vec2> StrokeTriangles(const std::vector<Vec2>& input, const StrokeStyle& style) {
-    std::vector<Vec2> out;
+std::vector<StrokeVertex> StrokeTriangles(const std::vector<Vec2>& input, const StrokeStyle& style) {
+    Mesh out;
     // Repeated points add nothing but would give segments without a direction.
     std::vector<Vec2> points;
     std::vector<float> along; // distance from the start, for the width taper
@@ -128,22 +137,27 @@ std::vector<Vec2> StrokeTriangles(const std::vector<Vec2>& input, const StrokeSt
         const Vec2 d = (b - a) * (1.0f / Length(b - a));
         const Vec2 n = Perp(d);
         const float ha = halfWidth(i), hb = halfWidth(i + 1);
-        AddTriangle(out, a + n * ha, a - n * ha, b + n * hb);
-        AddTriangle(out, a - n * ha, b - n * hb, b + n * hb);
+        const float f = std::max(0.0f, style.feather);
+        AddTriangle(out, {a + n * ha}, {a - n * ha}, {b + n * hb});
+        AddTriangle(out, {a - n * ha}, {b - n * hb}, {b + n * hb});
+        if (f > 0) {
+            AddFeather(out, a + n * ha, a + n * (ha + f), b + n * hb, b + n * (hb + f));
+            AddFeather(out, a - n * ha, a - n * (ha + f), b - n * hb, b - n * (hb + f));
+        }
         if (i > 0) {
             // The join at `a` between the previous segment and this one.
             if (style.roundCorners) {
-                AddDisc(out, a, ha);
+                AddDisc(out, a, ha, f);
             } else {
-                AddTriangle(out, a, a + previousNormal * ha, a + n * ha);
-                AddTriangle(out, a, a - previousNormal * ha, a - n * ha);
+                AddTriangle(out, {a}, {a + previousNormal * ha}, {a + n * ha});
+                AddTriangle(out, {a}, {a - previousNormal * ha}, {a - n * ha});
             }
         }
         previousNormal = n;
     }
     if (style.roundCaps) {
-        AddDisc(out, points.front(), halfWidth(0));
-        AddDisc(out, points.back(), halfWidth(points.size() - 1));
+        AddDisc(out, points.front(), halfWidth(0), std::max(0.0f, style.feather));
+        AddDisc(out, points.back(), halfWidth(points.size() - 1), std::max(0.0f, style.feather));
     }
     return out;
 }

@@ -51,14 +51,20 @@ std::vector<SlicePiece> NineSlice(LocalRect rect, int spriteWidth, int spriteHei
 
 // Triangles of a polyline in pixels: a band per segment whose width goes from the first
 // width to the last along the line, round corners (or bevelled ones without corner
-// vertices) and round caps (or flat ones without cap vertices).
+// vertices) and round caps (or flat ones without cap vertices). The band's sides and the
+// round parts fade out over `feather` pixels beyond the width, for smooth edges.
 struct StrokeStyle {
     float startWidth = 1, endWidth = 1; // pixels
     bool roundCorners = true;
     bool roundCaps = true;
+    float feather = 1;                  // pixels
 };
-// Three points per triangle.
-std::vector<Vec2> StrokeTriangles(const std::vector<Vec2>& points, const StrokeStyle& style);
+struct StrokeVertex {
+    Vec2 position;
+    float alpha = 1; // 1 inside the stroke, 0 at the outer edge of the feather
+};
+// Three vertices per triangle.
+std::vector<StrokeVertex> StrokeTriangles(const std::vector<Vec2>& points, const StrokeStyle& style);
 
 // The number of triangles a disc of that pixel radius is drawn with.
 int DiscSegments(float radius);

@@ -38,7 +38,16 @@ uint32_t OffscreenTarget::PixelAt(int x, int y) const {
 
 bool OffscreenTarget::SavePng(const std::filesystem::path& file, std::string* error) {
     Flush();
-    if (IMG_SavePNG(m_surface, file.string().c_str()) != 0) {
+    // The frame is opaque: written without an alpha channel, which is also smaller and
+    // quicker to compress.
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(m_surface, SDL_PIXELFORMAT_RGB24, 0);
+    if (!rgb) {
+        if (error) *error = std::string("cannot convert the frame: ") + SDL_GetError();
+        return false;
+    }
+    const bool saved = IMG_SavePNG(rgb, file.string().c_str()) == 0;
+    SDL_FreeSurface(rgb);
+    if (!saved) {
         if (error) *error = std::string("cannot write ") + file.string() + ": " + IMG_GetError();
         return false;
     }

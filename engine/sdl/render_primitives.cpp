@@ -100,6 +100,21 @@ void FillRect(SDL_Renderer* renderer, const Affine2& map, Vec2 lo, Vec2 hi, Colo
     SDL_RenderFillRectF(renderer, &rect);
 }
 
+void FillTriangles(SDL_Renderer* renderer, const std::vector<StrokeVertex>& triangles, Color tint) {
+    if (triangles.size() < 3) return;
+    const SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+    if (color.a == 0) return;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(triangles.size());
+    for (const StrokeVertex& v : triangles) {
+        SDL_Color c = color;
+        c.a = ToByte(tint.a * v.alpha);
+        vertices.push_back({{v.position.x, v.position.y}, c, {0, 0}});
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
 void FillTriangles(SDL_Renderer* renderer, const std::vector<Vec2>& triangles, Color tint) {
     if (triangles.size() < 3) return;
     const SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};

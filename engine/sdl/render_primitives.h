@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/sdl/draw_geometry.h"
 
 typedef struct SDL_Renderer SDL_Renderer;
 typedef struct SDL_Texture SDL_Texture;
@@ -31,6 +32,8 @@ void FillRect(SDL_Renderer* renderer, const Affine2& localToPixel, Vec2 localMin
 
 // Filled triangles (three points each, in pixels) in one colour.
 void FillTriangles(SDL_Renderer* renderer, const std::vector<Vec2>& triangles, Color color);
+// The same with an alpha factor per vertex (strokes with soft edges).
+void FillTriangles(SDL_Renderer* renderer, const std::vector<StrokeVertex>& triangles, Color color);
 
 // A colour channel in [0, 1] as a byte.
 unsigned char ToByte(float channel);

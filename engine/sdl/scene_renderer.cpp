@@ -11,6 +11,7 @@
 #include "engine/sdl/render_primitives.h"
 #include "engine/sdl/sprite_textures.h"
 #include "engine/sdl/text_renderer.h"
+#include "engine/sdl/transformed_sprite_cache.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/image.h"
 #include "engine/ui/line_renderer.h"
@@ -22,12 +23,19 @@ namespace {
 
 Color Tinted(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts)
     : m_renderer(renderer),
-      m_sprites(std::make_unique<SpriteTextures>(renderer)),
-      m_text(std::make_unique<TextRenderer>(renderer, std::move(fonts))) {}
+      m_sprites(std::make_unique<SpriteTextures>(renderer, IsSoftware(renderer))),
+      m_text(std::make_unique<TextRenderer>(renderer, std::move(fonts))) {
+    if (IsSoftware(renderer)) m_transformed = std::make_unique<TransformedSpriteCache>(renderer);
+}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -36,6 +44,7 @@ void SceneRenderer::Draw(Runtime& runtime) {
     SDL_RenderClear(m_renderer);
     for (const DrawEntry& entry : CollectDrawOrder(runtime)) DrawObject(runtime, entry);
     m_text->EndFrame();
+    if (m_transformed) m_transformed->EndFrame();
 }
 
 void SceneRenderer::DrawObject(Runtime& runtime, const DrawEntry& entry) {
@@ -73,20 +82,24 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& localToPixel, f
         FillRect(m_renderer, localToPixel, rect.min, rect.max, Tinted(image.color(), alpha));
         return;
     }
-    SDL_Texture* texture = m_sprites->Get(*sprite);
-    if (!texture) return;
-    TextureDraw draw;
-    draw.texture = texture;
-    draw.tint = Tinted(image.color(), alpha);
+    const SpritePicture picture = m_sprites->Get(*sprite);
+    if (!picture.texture) return;
+    const Color tint = Tinted(image.color(), alpha);
+    auto drawPiece = [&](SourceRect source, const LocalRect& dst) {
+        if (m_transformed && m_transformed->Draw(picture, source, localToPixel, dst.min, dst.max, tint)) return;
+        TextureDraw draw;
+        draw.texture = picture.texture;
+        draw.source = source;
+        draw.tint = tint;
+        DrawTexture(m_renderer, draw, localToPixel, dst.min, dst.max);
+    };
     if (image.sliceBorder() > 0) {
-        for (const SlicePiece& piece : NineSlice(rect, sprite->width, sprite->height, image.sliceBorder())) {
-            draw.source = {piece.srcX, piece.srcY, piece.srcW, piece.srcH};
-            DrawTexture(m_renderer, draw, localToPixel, piece.dst.min, piece.dst.max);
-        }
+        for (const SlicePiece& piece : NineSlice(rect, sprite->width, sprite->height, image.sliceBorder()))
+            drawPiece({piece.srcX, piece.srcY, piece.srcW, piece.srcH}, piece.dst);
         return;
     }
     if (image.preserveAspect()) rect = FitAspect(rect, t.pivot(), sprite->width, sprite->height);
-    DrawTexture(m_renderer, draw, localToPixel, rect.min, rect.max);
+    drawPiece({}, rect);
 }
 
 void SceneRenderer::DrawStroke(const LineRenderer& line, const Affine2& localToPixel, const Affine2& worldToPixel,
@@ -107,7 +120,7 @@ void SceneRenderer::DrawStroke(const LineRenderer& line, const Affine2& localToP
 void SceneRenderer::DrawParticles(const ParticleSystem& particles, const Affine2& localToPixel,
                                   const Affine2& worldToPixel, float alpha) {
     if (particles.Particles().empty() || !particles.sprite()) return;
-    SDL_Texture* texture = m_sprites->Get(*particles.sprite());
+    SDL_Texture* texture = m_sprites->Get(*particles.sprite()).texture;
     if (!texture) return;
     const Affine2& base = particles.simulateInWorld() ? worldToPixel : localToPixel;
     for (const ParticleSystem::Particle& p : particles.Particles()) {

@@ -21,6 +21,7 @@ namespace eng::sdl {
 class FontCache;
 class SpriteTextures;
 class TextRenderer;
+class TransformedSpriteCache;
 
 class SceneRenderer {
 public:
@@ -36,6 +37,8 @@ public:
 
     void SetClearColor(Color color) { m_clear = color; }
     TextRenderer& text() { return *m_text; }
+    // Null unless the renderer draws in software.
+    TransformedSpriteCache* transformed() { return m_transformed.get(); }
 
 private:
     void DrawObject(Runtime& runtime, const DrawEntry& entry);
@@ -48,6 +51,7 @@ private:
     SDL_Renderer* m_renderer;
     std::unique_ptr<SpriteTextures> m_sprites;
     std::unique_ptr<TextRenderer> m_text;
+    std::unique_ptr<TransformedSpriteCache> m_transformed; // software renderers only
     Color m_clear = Color::Black();
 };
 

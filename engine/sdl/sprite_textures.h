@@ -1,7 +1,10 @@
 #pragma once
-// Sprite pictures as renderer textures, loaded once per sprite on first draw and kept
-// in Sprite::backendData. The textures die with their sprite or with this cache,
-// whichever goes first; a picture that cannot be decoded logs once and draws nothing.
+// Sprite pictures for the renderer, decoded once per sprite on first draw and kept in
+// Sprite::backendData: the texture, and for the software renderer also the premultiplied
+// pixels that transformed copies are made from. They die with their sprite or with this
+// cache, whichever goes first; a picture that cannot be decoded logs once and draws
+// nothing.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,20 +17,31 @@ struct Sprite;
 
 namespace eng::sdl {
 
+struct PremultipliedImage;
+
+struct SpritePicture {
+    SDL_Texture* texture = nullptr;              // null: nothing to draw
+    const PremultipliedImage* pixels = nullptr;  // only when pixels are kept
+    uint64_t id = 0;                             // unique per decoded picture
+};
+
 class SpriteTextures {
 public:
-    explicit SpriteTextures(SDL_Renderer* renderer); // non-owning: the renderer outlives this
+    // `keepPixels`: also keep premultiplied pixels (software renderer). The renderer is
+    // not owned and must outlive this cache.
+    SpriteTextures(SDL_Renderer* renderer, bool keepPixels);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-    // The sprite's texture; null when the picture cannot be loaded.
-    SDL_Texture* Get(Sprite& sprite);
+    SpritePicture Get(Sprite& sprite);
 
     struct Slot; // what Sprite::backendData holds
 
 private:
     SDL_Renderer* m_renderer;
+    bool m_keepPixels;
+    uint64_t m_nextId = 1;
     std::vector<std::weak_ptr<Slot>> m_slots; // every slot this cache filled
 };
 

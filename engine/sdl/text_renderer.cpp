@@ -75,8 +75,10 @@ const TextRenderer::Layout* TextRenderer::GetLayout(const Text& text, int pixelS
     return &m_layouts.emplace(std::move(key), std::move(layout)).first->second;
 }
 
-const TextRenderer::RunTexture* TextRenderer::GetRunTexture(const std::string& run, int pixelSize, bool bold) {
-    TextureKey key{run, pixelSize, bold};
+const TextRenderer::RunTexture* TextRenderer::GetRunTexture(const std::string& run, int pixelSize, bool bold,
+                                                            Color color) {
+    const SDL_Color rgb{ToByte(color.r), ToByte(color.g), ToByte(color.b), 255};
+    TextureKey key{run, pixelSize, bold, (uint32_t{rgb.r} << 16) | (uint32_t{rgb.g} << 8) | rgb.b};
     if (auto it = m_textures.find(key); it != m_textures.end()) {
         it->second.lastUsed = m_frame;
         return &it->second;
@@ -84,8 +86,7 @@ const TextRenderer::RunTexture* TextRenderer::GetRunTexture(const std::string& r
     RunTexture entry;
     entry.lastUsed = m_frame;
     if (TTF_Font* font = m_fonts->Get(pixelSize, bold)) {
-        // Rendered white; the run's colour is applied as a colour modulation.
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.c_str(), SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.c_str(), rgb)) {
             entry.width = surface->w;
             entry.height = surface->h;
             entry.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
@@ -128,7 +129,7 @@ void TextRenderer::Draw(const Text& text, const Affine2& localToPixel, float lay
         const LaidOutLine& line = layout->lines[i];
         const Vec2 origin = LineOrigin(block, text.alignment(), static_cast<int>(i), line.width);
         for (const LaidOutRun& run : line.runs) {
-            const RunTexture* tex = GetRunTexture(run.text, pixelSize, text.bold());
+            const RunTexture* tex = GetRunTexture(run.text, pixelSize, text.bold(), run.color);
             if (!tex || !tex->texture) continue;
             const float x0 = origin.x + static_cast<float>(run.x);
             const float y0 = origin.y;
@@ -136,7 +137,7 @@ void TextRenderer::Draw(const Text& text, const Affine2& localToPixel, float lay
             const Vec2 hi{rectMin.x + (x0 + static_cast<float>(tex->width)) / k, rectMax.y - y0 / k};
             TextureDraw draw;
             draw.texture = tex->texture;
-            draw.tint = {run.color.r, run.color.g, run.color.b, run.color.a * alpha};
+            draw.tint = {1, 1, 1, run.color.a * alpha};
             draw.pixelSnap = true;
             DrawTexture(m_renderer, draw, localToPixel, lo, hi);
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Draws text fields: markup, wrapping and alignment laid out in pixels at the size the
-// text appears on screen, each coloured run drawn from a cached texture. Layouts and
+// text appears on screen, each coloured run drawn from a texture cached by its text, font
+// size and colour (alpha is applied when drawing, so fades reuse it). Layouts and
 // textures not used for a while are dropped so that memory stays bounded.
 #include <cstdint>
 #include <map>
@@ -63,10 +64,11 @@ private:
     };
     // text, base colour, pixel size, bold, wrap width, line spacing (per mille)
     using LayoutKey = std::tuple<std::string, uint32_t, int, bool, int, int>;
-    using TextureKey = std::tuple<std::string, int, bool>;
+    // run text, pixel size, bold, colour (0xRRGGBB)
+    using TextureKey = std::tuple<std::string, int, bool, uint32_t>;
 
     const Layout* GetLayout(const Text& text, int pixelSize, int wrapWidth);
-    const RunTexture* GetRunTexture(const std::string& run, int pixelSize, bool bold);
+    const RunTexture* GetRunTexture(const std::string& run, int pixelSize, bool bold, Color color);
     void Evict();
 
     SDL_Renderer* m_renderer;

@@ -48,14 +48,15 @@ inline const char* FrameTemplateOf(const sansu::ExerciseSceneRow& row) {
     return row.singleContentExit ? "Prefabs/FrameSingleContentExit" : "Prefabs/FrameStandard";
 }
 
-// A scene file as docs/frame-templates.md says to write one, with stand-in modes.
-inline std::string FixtureSceneJson(const sansu::ExerciseSceneRow& row) {
+// A scene file as docs/frame-templates.md says to write one, with stand-in modes (or
+// with empty mode panels).
+inline std::string FixtureSceneJson(const sansu::ExerciseSceneRow& row, bool withModes = true) {
     std::string panels;
     for (std::string_view mode : row.ModeObjects()) {
         if (!panels.empty()) panels += ",\n";
-        panels += R"(    {"template": "Prefabs/FrameModePanel", "name": ")" + std::string(mode) +
-                  R"(", "components": [{"type": "C{scene})" + std::string(mode) +
-                  R"("}], "children": [{"name": "BGObject1", "size": [50, 50]}]})";
+        panels += R"(    {"template": "Prefabs/FrameModePanel", "name": ")" + std::string(mode) + "\"";
+        if (withModes) panels += R"(, "components": [{"type": "C{scene})" + std::string(mode) + R"("}])";
+        panels += R"(, "children": [{"name": "BGObject1", "size": [50, 50]}]})";
     }
     return std::string(R"({"objects": [
   {"template": ")") + FrameTemplateOf(row) + R"("},

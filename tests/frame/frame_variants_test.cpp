@@ -81,7 +81,9 @@ TEST(FrameVariantsTest, EntryStartClearReturnAndLeave) {
         h.ReturnToMenu();
         EXPECT_EQ(ModeJournal(), c.cleanUp);
         EXPECT_TRUE(Hidden(h.LockIcon(2)));
-        if (row.LevelCount() > 2) EXPECT_TRUE(Shown(h.LockIcon(3)));
+        if (row.LevelCount() > 2) {
+            EXPECT_TRUE(Shown(h.LockIcon(3)));
+        }
 
         h.Tap("ModoruButton");
         h.WaitAfterPress(0.2);

@@ -116,16 +116,18 @@ TEST(NineSliceTest, SmallRectanglesShrinkTheBorderAndDropEmptyPieces) {
     EXPECT_EQ(NineSlice({{0, 0}, {100, 100}}, 20, 20, 50).size(), 4u);
 }
 
-TEST(StrokeTest, TrianglesStayWithinHalfTheWidthOfTheLine) {
+TEST(StrokeTest, OpaquePartStaysWithinHalfTheWidthAndTheFeatherOneStepBeyond) {
     StrokeStyle style;
     style.startWidth = style.endWidth = 10;
     const auto triangles = StrokeTriangles({{0, 0}, {100, 0}, {100, 100}}, style);
     ASSERT_FALSE(triangles.empty());
     EXPECT_EQ(triangles.size() % 3, 0u);
-    for (const Vec2& p : triangles) {
-        const bool nearFirst = p.x >= -5.01f && p.x <= 105.01f && std::fabs(p.y) <= 5.01f;
-        const bool nearSecond = std::fabs(p.x - 100) <= 5.01f && p.y >= -5.01f && p.y <= 105.01f;
-        EXPECT_TRUE(nearFirst || nearSecond) << p.x << ", " << p.y;
+    for (const StrokeVertex& v : triangles) {
+        const float reach = v.alpha > 0 ? 5.01f : 6.01f; // the feather fades over one more pixel
+        const Vec2 p = v.position;
+        const bool nearFirst = p.x >= -reach && p.x <= 100 + reach && std::fabs(p.y) <= reach;
+        const bool nearSecond = std::fabs(p.x - 100) <= reach && p.y >= -reach && p.y <= 100 + reach;
+        EXPECT_TRUE(nearFirst || nearSecond) << p.x << ", " << p.y << " alpha " << v.alpha;
     }
 }
 
@@ -133,8 +135,10 @@ TEST(StrokeTest, RoundCapsAddDiscsAndFlatOnesDoNot) {
     StrokeStyle flat;
     flat.roundCaps = false;
     flat.roundCorners = false;
+    flat.feather = 0;
     EXPECT_EQ(StrokeTriangles({{0, 0}, {50, 0}}, flat).size(), 6u);
     StrokeStyle round;
+    round.feather = 0;
     const size_t disc = static_cast<size_t>(DiscSegments(0.5f)) * 3;
     EXPECT_EQ(StrokeTriangles({{0, 0}, {50, 0}}, round).size(), 6u + 2 * disc);
 }

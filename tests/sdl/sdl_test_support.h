@@ -86,10 +86,10 @@ inline void ExpectMatchesReference(eng::sdl::OffscreenTarget& target, const std:
     std::string firstMismatch;
     for (int y = 0; y < reference->h; ++y)
         for (int x = 0; x < reference->w; ++x) {
-            const uint32_t want = ref(x, y), got = target.PixelAt(x, y);
+            const uint32_t want = ref(x, y) | 0xFF000000u, got = target.PixelAt(x, y) | 0xFF000000u;
             if (want == got) continue;
-            const bool flat = ref(x - 1, y) == want && ref(x + 1, y) == want && ref(x, y - 1) == want &&
-                              ref(x, y + 1) == want;
+            auto same = [&](int nx, int ny) { return (ref(nx, ny) | 0xFF000000u) == want; };
+            const bool flat = same(x - 1, y) && same(x + 1, y) && same(x, y - 1) && same(x, y + 1);
             int worst = 0;
             for (int shift = 0; shift < 32; shift += 8)
                 worst = std::max(worst, std::abs(static_cast<int>((want >> shift) & 0xFF) -
