@@ -1,7 +1,8 @@
 #include "engine/sdl/offscreen_target.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "engine/sdl/png_writer.h"
 
 namespace eng::sdl {
 
@@ -38,20 +39,9 @@ uint32_t OffscreenTarget::PixelAt(int x, int y) const {
 
 bool OffscreenTarget::SavePng(const std::filesystem::path& file, std::string* error) {
     Flush();
-    // The frame is opaque: written without an alpha channel, which is also smaller and
-    // quicker to compress.
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(m_surface, SDL_PIXELFORMAT_RGB24, 0);
-    if (!rgb) {
-        if (error) *error = std::string("cannot convert the frame: ") + SDL_GetError();
-        return false;
-    }
-    const bool saved = IMG_SavePNG(rgb, file.string().c_str()) == 0;
-    SDL_FreeSurface(rgb);
-    if (!saved) {
-        if (error) *error = std::string("cannot write ") + file.string() + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    // The frame is opaque: written as RGB.
+    return WritePngFile(file, static_cast<const uint32_t*>(m_surface->pixels), m_surface->w, m_surface->h,
+                        m_surface->pitch / 4, error);
 }
 
 } // namespace eng::sdl

@@ -39,6 +39,34 @@ void DrawSkewed(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& sr
     SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
 }
 
+// Largest rotated picture drawn (pixels on a side); SDL rotates through a temporary
+// surface of that size.
+constexpr float kMaxRotatedSide = 8192;
+
+// Cuts an axis-aligned copy down to the part inside the output, so that the renderer
+// never scales a picture far larger than the screen. False when nothing is visible (or
+// the picture is magnified beyond reason).
+bool ClipToOutput(SDL_Renderer* renderer, SDL_Rect& src, SDL_FRect& dst) {
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0) return true;
+    const float x0 = std::max(dst.x, 0.0f), y0 = std::max(dst.y, 0.0f);
+    const float x1 = std::min(dst.x + dst.w, static_cast<float>(outW)), y1 = std::min(dst.y + dst.h, static_cast<float>(outH));
+    if (x1 <= x0 || y1 <= y0) return false;
+    if (x0 == dst.x && y0 == dst.y && x1 == dst.x + dst.w && y1 == dst.y + dst.h) return true;
+    const float sx = static_cast<float>(src.w) / dst.w, sy = static_cast<float>(src.h) / dst.h;
+    const float srcX0 = static_cast<float>(src.x) + (x0 - dst.x) * sx, srcX1 = static_cast<float>(src.x) + (x1 - dst.x) * sx;
+    const float srcY0 = static_cast<float>(src.y) + (y0 - dst.y) * sy, srcY1 = static_cast<float>(src.y) + (y1 - dst.y) * sy;
+    SDL_Rect cut{static_cast<int>(std::floor(srcX0)), static_cast<int>(std::floor(srcY0)), 0, 0};
+    cut.w = std::max(1, static_cast<int>(std::ceil(srcX1)) - cut.x);
+    cut.h = std::max(1, static_cast<int>(std::ceil(srcY1)) - cut.y);
+    // The whole source texels cover a little more than the visible part: widen to match.
+    dst = {dst.x + (static_cast<float>(cut.x - src.x)) / sx, dst.y + (static_cast<float>(cut.y - src.y)) / sy,
+           static_cast<float>(cut.w) / sx, static_cast<float>(cut.h) / sy};
+    src = cut;
+    // A single texel far larger than the screen: a scale no picture is meant to have.
+    return dst.w <= 4.0f * static_cast<float>(outW) && dst.h <= 4.0f * static_cast<float>(outH);
+}
+
 } // namespace
 
 void DrawTexture(SDL_Renderer* renderer, const TextureDraw& draw, const Affine2& map, Vec2 lo, Vec2 hi) {
@@ -51,9 +79,11 @@ void DrawTexture(SDL_Renderer* renderer, const TextureDraw& draw, const Affine2&
     if (src.w <= 0 || src.h <= 0) return;
 
     if (place.sheared) {
+        if (std::max(place.width, place.height) > kMaxRotatedSide) return;
         DrawSkewed(renderer, draw.texture, src, map, lo, hi, color);
         return;
     }
+    if (place.Rotated() && std::max(place.width, place.height) > kMaxRotatedSide) return;
     SDL_SetTextureColorMod(draw.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(draw.texture, color.a);
     SDL_FRect dst{place.centre.x - place.width * 0.5f, place.centre.y - place.height * 0.5f, place.width,
@@ -69,7 +99,9 @@ void DrawTexture(SDL_Renderer* renderer, const TextureDraw& draw, const Affine2&
         dst.x = left;
         dst.y = top;
         if (dst.w <= 0 || dst.h <= 0) return;
-        SDL_RenderCopyF(renderer, draw.texture, &src, &dst);
+        SDL_Rect visible = src;
+        if (!ClipToOutput(renderer, visible, dst)) return;
+        SDL_RenderCopyF(renderer, draw.texture, &visible, &dst);
         return;
     }
     SDL_RenderCopyExF(renderer, draw.texture, &src, &dst, place.angleDegrees, nullptr,

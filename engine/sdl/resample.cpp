@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/sdl/parallel.h"
+
 namespace eng::sdl {
 namespace {
 
@@ -14,6 +16,8 @@ inline uint32_t PremultiplyPixel(uint32_t p) {
     const uint32_t r = ((p >> 16) & 0xFF) * a / 255, g = ((p >> 8) & 0xFF) * a / 255, b = (p & 0xFF) * a / 255;
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
+
+constexpr int64_t kParallelWork = 256 * 1024; // samples
 
 // Linear blend of two premultiplied pixels, weight 0-256 for `b`.
 inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {
@@ -145,6 +149,9 @@ ResampledImage Resample(const ResampleRequest& r) {
     image.height = outH;
     image.pixels.assign(static_cast<size_t>(outW) * outH, 0);
     const uint32_t count = static_cast<uint32_t>(samples * samples);
+    // Big pictures are made in bands on several threads; each band writes its own rows.
+    const int64_t work = static_cast<int64_t>(outW) * outH * count;
+    const int parts = work >= kParallelWork ? WorkerCount() : 1;
 
     if (axisAligned) {
         // Columns and rows sample independently: look their texels up once.
@@ -152,7 +159,8 @@ ResampledImage Resample(const ResampleRequest& r) {
         const AxisTaps rows = MakeTaps(outH, y0, id, samples, r.regionY, r.regionH);
         const uint32_t* pixels = r.source->pixels.data();
         const size_t stride = static_cast<size_t>(r.source->width);
-        for (int y = 0; y < outH; ++y) {
+        ParallelFor(outH, parts, [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
             uint32_t* out = image.pixels.data() + static_cast<size_t>(y) * outW;
             for (int x = 0; x < outW; ++x) {
                 uint32_t sa = 0, sr = 0, sg = 0, sb = 0;
@@ -175,9 +183,11 @@ ResampledImage Resample(const ResampleRequest& r) {
                 out[x] = finish(sa, sr, sg, sb, count, 256);
             }
         }
+        });
     } else {
         const float step = 1.0f / static_cast<float>(samples);
-        for (int y = 0; y < outH; ++y) {
+        ParallelFor(outH, parts, [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
             for (int x = 0; x < outW; ++x) {
                 const float px = static_cast<float>(x0 + x) + 0.5f, py = static_cast<float>(y0 + y) + 0.5f;
                 const float u = ia * px + ic * py, v = ib * px + id * py;
@@ -201,6 +211,7 @@ ResampledImage Resample(const ResampleRequest& r) {
                     finish(sa, sr, sg, sb, count, static_cast<uint32_t>(coverage * 256.0f + 0.5f));
             }
         }
+        });
     }
     image.opaque = std::all_of(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
     result.originX = x0;

@@ -42,7 +42,18 @@ SceneRenderer::~SceneRenderer() = default;
 void SceneRenderer::Draw(Runtime& runtime) {
     SDL_SetRenderDrawColor(m_renderer, ToByte(m_clear.r), ToByte(m_clear.g), ToByte(m_clear.b), 255);
     SDL_RenderClear(m_renderer);
-    for (const DrawEntry& entry : CollectDrawOrder(runtime)) DrawObject(runtime, entry);
+    const std::vector<DrawEntry> order = CollectDrawOrder(runtime);
+    // Pictures that appear for the first time are decoded together.
+    std::vector<Sprite*> sprites;
+    for (const DrawEntry& entry : order)
+        for (const auto& component : entry.object->Components()) {
+            if (auto* image = dynamic_cast<const Image*>(component.get()); image && image->sprite())
+                sprites.push_back(image->sprite().get());
+            else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get()); particles && particles->sprite())
+                sprites.push_back(particles->sprite().get());
+        }
+    m_sprites->Prepare(sprites);
+    for (const DrawEntry& entry : order) DrawObject(runtime, entry);
     m_text->EndFrame();
     if (m_transformed) m_transformed->EndFrame();
 }

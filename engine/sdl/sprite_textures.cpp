@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
+#include "engine/sdl/parallel.h"
 #include "engine/sdl/resample.h"
 
 namespace eng::sdl {
@@ -38,36 +40,81 @@ SpriteTextures::~SpriteTextures() {
         }
 }
 
-SpritePicture SpriteTextures::Get(Sprite& sprite) {
-    auto slot = std::static_pointer_cast<Slot>(sprite.backendData);
-    if (!slot || slot->owner != this) {
-        slot = std::make_shared<Slot>();
-        slot->owner = this;
-        slot->id = m_nextId++;
-        SDL_Surface* loaded = IMG_Load(sprite.file.string().c_str());
-        SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        if (loaded) SDL_FreeSurface(loaded);
-        if (surface) {
-            slot->texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-            if (m_keepPixels && SDL_LockSurface(surface) == 0) {
-                slot->pixels = std::make_unique<PremultipliedImage>(
-                    Premultiply(static_cast<const uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4));
-                SDL_UnlockSurface(surface);
-            }
-            SDL_FreeSurface(surface);
-        }
-        if (!slot->texture) {
-            LogError("sprite '" + sprite.resourcePath + "' cannot be drawn: " + IMG_GetError());
-            slot->failed = true;
-        } else {
-            SDL_SetTextureBlendMode(slot->texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(slot->texture, SDL_ScaleModeLinear);
-        }
-        sprite.backendData = slot;
-        m_slots.erase(std::remove_if(m_slots.begin(), m_slots.end(), [](const auto& w) { return w.expired(); }),
-                      m_slots.end());
-        m_slots.push_back(slot);
+struct SpriteTextures::Decoded {
+    SDL_Surface* surface = nullptr; // ARGB8888; owned until Install
+    std::unique_ptr<PremultipliedImage> pixels;
+    std::string error;
+};
+
+bool SpriteTextures::IsLoaded(const Sprite& sprite) const {
+    const auto slot = std::static_pointer_cast<Slot>(sprite.backendData);
+    return slot && slot->owner == this;
+}
+
+SpriteTextures::Decoded SpriteTextures::Decode(const Sprite& sprite, bool keepPixels) {
+    Decoded decoded;
+    SDL_Surface* loaded = IMG_Load(sprite.file.string().c_str());
+    if (!loaded) {
+        decoded.error = IMG_GetError();
+        return decoded;
     }
+    decoded.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!decoded.surface) {
+        decoded.error = SDL_GetError();
+        return decoded;
+    }
+    if (keepPixels && SDL_LockSurface(decoded.surface) == 0) {
+        decoded.pixels = std::make_unique<PremultipliedImage>(Premultiply(
+            static_cast<const uint32_t*>(decoded.surface->pixels), decoded.surface->w, decoded.surface->h,
+            decoded.surface->pitch / 4));
+        SDL_UnlockSurface(decoded.surface);
+    }
+    return decoded;
+}
+
+void SpriteTextures::Install(Sprite& sprite, Decoded decoded) {
+    auto slot = std::make_shared<Slot>();
+    slot->owner = this;
+    slot->id = m_nextId++;
+    if (decoded.surface) {
+        slot->texture = SDL_CreateTextureFromSurface(m_renderer, decoded.surface);
+        if (!slot->texture) decoded.error = SDL_GetError();
+        SDL_FreeSurface(decoded.surface);
+    }
+    if (!slot->texture) {
+        LogError("sprite '" + sprite.resourcePath + "' cannot be drawn: " + decoded.error);
+        slot->failed = true;
+    } else {
+        SDL_SetTextureBlendMode(slot->texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(slot->texture, SDL_ScaleModeLinear);
+        slot->pixels = std::move(decoded.pixels);
+    }
+    sprite.backendData = slot;
+    m_slots.erase(std::remove_if(m_slots.begin(), m_slots.end(), [](const auto& w) { return w.expired(); }),
+                  m_slots.end());
+    m_slots.push_back(slot);
+}
+
+void SpriteTextures::Prepare(const std::vector<Sprite*>& sprites) {
+    std::vector<Sprite*> pending;
+    for (Sprite* sprite : sprites)
+        if (sprite && !IsLoaded(*sprite) && std::find(pending.begin(), pending.end(), sprite) == pending.end())
+            pending.push_back(sprite);
+    if (pending.size() < 2) return; // one picture gains nothing from a thread
+    std::vector<Decoded> decoded(pending.size());
+    const bool keepPixels = m_keepPixels;
+    // One picture per piece: pieces are taken in order, the slowest bounds the wait.
+    ParallelFor(static_cast<int>(pending.size()), std::min<int>(WorkerCount(), static_cast<int>(pending.size())),
+                [&](int begin, int end) {
+                    for (int i = begin; i < end; ++i) decoded[static_cast<size_t>(i)] = Decode(*pending[static_cast<size_t>(i)], keepPixels);
+                });
+    for (size_t i = 0; i < pending.size(); ++i) Install(*pending[i], std::move(decoded[i]));
+}
+
+SpritePicture SpriteTextures::Get(Sprite& sprite) {
+    if (!IsLoaded(sprite)) Install(sprite, Decode(sprite, m_keepPixels));
+    const auto slot = std::static_pointer_cast<Slot>(sprite.backendData);
     if (slot->failed) return {};
     return {slot->texture, slot->pixels.get(), slot->id};
 }

@@ -35,10 +35,18 @@ public:
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
     SpritePicture Get(Sprite& sprite);
+    // Decodes the pictures of these sprites that are not loaded yet, several at a time,
+    // so that a scene's first frame does not wait for them one by one.
+    void Prepare(const std::vector<Sprite*>& sprites);
 
     struct Slot; // what Sprite::backendData holds
 
 private:
+    struct Decoded;
+    bool IsLoaded(const Sprite& sprite) const;
+    static Decoded Decode(const Sprite& sprite, bool keepPixels);
+    void Install(Sprite& sprite, Decoded decoded);
+
     SDL_Renderer* m_renderer;
     bool m_keepPixels;
     uint64_t m_nextId = 1;

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/sdl/sprite_textures.h"
 #include "engine/sdl/text_renderer.h"
+#include "engine/sdl/transformed_sprite_cache.h"
 #include "engine/ui/line_renderer.h"
 #include "sdl/render_fixture.h"
 
@@ -247,6 +248,62 @@ TEST_F(SceneRendererTest, SpritesOutliveTheirRendererAndReloadInTheNext) {
     // And the runtime (with its sprites) may go first too.
     runtime.reset();
     renderer.reset();
+}
+
+TEST_F(SceneRendererTest, MovingAScaledSpriteReusesItsCopyAndIdleCopiesAreDropped) {
+    ASSERT_NE(renderer->transformed(), nullptr); // the memory surface draws in software
+    sdltest::WriteDiscPng(assets.Path() / "sprites" / "Test" / "disc.png", 64, 0xFF0000);
+    GameObject& canvas = Canvas();
+    GameObject& disc = Object("Disc", canvas, {0, 0}, {100, 100});
+    AddImage(disc, "Test/disc");
+    Draw();
+    EXPECT_EQ(renderer->transformed()->Count(), 1u);
+    for (int i = 0; i < 10; ++i) {
+        disc.transform().SetLocalPosition({static_cast<float>(i * 7), static_cast<float>(-i * 3), 0});
+        Draw();
+    }
+    EXPECT_EQ(renderer->transformed()->Count(), 1u);
+    EXPECT_EQ(Pixel(375 + 63, 667 + 27), kRed);
+    disc.transform().SetLocalScale({0, 0, 1});
+    for (int64_t i = 0; i <= eng::sdl::TransformedSpriteCache::kIdleFrames + 60; ++i) Draw();
+    EXPECT_EQ(renderer->transformed()->Count(), 0u);
+    EXPECT_EQ(renderer->transformed()->Bytes(), 0u);
+}
+
+TEST_F(SceneRendererTest, NewPicturesOfAFrameAreDecodedTogether) {
+    const auto dir = assets.Path() / "sprites" / "Test";
+    const uint32_t colours[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x00FFFF};
+    for (int i = 0; i < 5; ++i)
+        sdltest::WritePng(dir / ("c" + std::to_string(i) + ".png"), 8, 8,
+                          [&](int, int) { return 0xFF000000u | colours[i]; });
+    std::filesystem::create_directories(dir);
+    {
+        // A PNG header on a broken body.
+        const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                        0, 0, 0, 8, 0, 0, 0, 8, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+        std::ofstream out(dir / "broken.png", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(header), sizeof header);
+    }
+    GameObject& canvas = Canvas();
+    for (int i = 0; i < 5; ++i)
+        AddImage(Object("C", canvas, {static_cast<float>(-300 + i * 150), 0}, {64, 64}),
+                 ("Test/c" + std::to_string(i)).c_str());
+    AddImage(Object("Broken", canvas, {0, 300}, {64, 64}), "Test/broken");
+    eng::LogCapture log;
+    Draw();
+    Draw();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Pixel(75 + i * 150, 667), 0xFF000000u | colours[i]) << i;
+    EXPECT_EQ(Pixel(375, 367), kBlack);
+    EXPECT_EQ(log.Count("Test/broken"), 1);
+}
+
+TEST_F(SceneRendererTest, AFontFileThatIsNoFontFallsBackToTheSystemFont) {
+    const auto notAFont = assets.Path() / "font.ttf";
+    std::ofstream(notAFont) << "not a font";
+    eng::LogCapture log;
+    eng::sdl::FontCache cache(eng::sdl::FontSetFromFile(notAFont.string()));
+    EXPECT_NE(cache.Get(40, false), nullptr);
+    EXPECT_TRUE(log.Contains("cannot be opened"));
 }
 
 } // namespace
