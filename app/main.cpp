@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/monkey/monkey_run.h"
 #include "app/registry/game_registry.h"
 #include "app/start_scene.h"
 #include "engine/core/log.h"
@@ -32,6 +33,25 @@ int RunHeadless(const eng::sdl::CommandLine& options) {
     config.startScene = sansu::ChooseStartScene(config.assetsDir, options.scene);
     config.fonts = Fonts(options);
     return eng::sdl::RunScripted(std::move(config), std::cout, std::cerr);
+}
+
+int RunMonkey(const eng::sdl::CommandLine& options) {
+    sansu::MonkeyOptions monkey;
+    monkey.frames = *options.monkeyFrames;
+    if (options.seed) monkey.seed = *options.seed;
+    if (options.dataDir) monkey.dataDir = *options.dataDir;
+    if (options.scene) monkey.startScene = *options.scene;
+    const sansu::MonkeyResult result = sansu::RunMonkey(monkey);
+    if (!result.ok) {
+        std::cerr << "sansu monkey: seed " << monkey.seed << ", frame " << result.frame << ": " << result.message
+                  << "\n";
+        return 1;
+    }
+    std::cout << "sansu monkey: seed " << monkey.seed << ", " << monkey.frames << " frames, "
+              << result.restarts << " restarts, no rule broken; scenes:";
+    for (const auto& scene : result.scenes) std::cout << " " << scene;
+    std::cout << "\n";
+    return 0;
 }
 
 int RunWindow(const eng::sdl::CommandLine& options) {
@@ -66,5 +86,6 @@ int main(int argc, char** argv) {
         std::cout << "sansu " << SANSU_VERSION << "\n";
         return 0;
     }
-    return options.headless ? RunHeadless(options) : RunWindow(options);
+    if (options.headless) return options.monkeyFrames ? RunMonkey(options) : RunHeadless(options);
+    return RunWindow(options);
 }

@@ -110,26 +110,27 @@ void CMainMenuSceneButtonScript::OnPress() {
 
 void CMainMenuSceneButtonScript::ClickAnimationComplete() {
     const int id = m_nButtonNumber;
-    CMainMenuSceneEventScript* script = SceneController();
     if (id <= kLastTopicId) {
         runtime().prefs().SetInt(std::string(kSelectMainMenuNumberKey), id);
         NextScene();
-    } else if (!script) {
-        // nothing to act on; the lookup logged it
-    } else if (id == kPrevId) {
-        script->PrevButtonAnimationComplete();
-    } else if (id == kNextId) {
-        script->NextButtonAnimationComplete();
-    } else if (id >= kFirstPageLabelId && id <= kLastPageLabelId) {
-        script->GoToPageUnlessCurrent(id - kFirstPageLabelId + 1);
-    } else if (id >= kFirstResetId && id <= kLastResetId) {
-        script->ResetStar(id - kResetIdOffset);
-    } else if (id == kNewAppId) {
-        if (auto* dialog = NewAppDialog()) dialog->OpenNewAppDialog();
-    } else if (id == kAppDownLoadId) {
-        if (auto* dialog = NewAppDialog()) dialog->DownLoadNewApp();
-    } else if (id == kAppDownLoadYameruId) {
-        if (auto* dialog = NewAppDialog()) dialog->CloseNewAppDialog();
+    } else if (id >= kNewAppId && id <= kAppDownLoadYameruId) {
+        if (auto* dialog = NewAppDialog()) {
+            if (id == kNewAppId)
+                dialog->OpenNewAppDialog();
+            else if (id == kAppDownLoadId)
+                dialog->DownLoadNewApp();
+            else
+                dialog->CloseNewAppDialog();
+        }
+    } else if (CMainMenuSceneEventScript* script = SceneController()) {
+        if (id == kPrevId)
+            script->PrevButtonAnimationComplete();
+        else if (id == kNextId)
+            script->NextButtonAnimationComplete();
+        else if (id >= kFirstPageLabelId && id <= kLastPageLabelId)
+            script->GoToPageUnlessCurrent(id - kFirstPageLabelId + 1);
+        else if (id >= kFirstResetId && id <= kLastResetId)
+            script->ResetStar(id - kResetIdOffset);
     }
     m_bIsAnimation = false;
 }

@@ -24,8 +24,12 @@ eng::Vec2 ScreenSizeInLayerUnits(const eng::GameObject& object) {
 
 float TopBarRestY(const eng::GameObject& topBar) {
     const eng::Screen& screen = topBar.runtime().screen();
+    // A root canvas's rectangle follows its scaler only from the next frame on; the canvas
+    // fit may just have changed the scaler, so the screen's size is read for it directly.
+    const eng::GameObject* parent = topBar.parent();
+    const bool parentIsRootCanvas = parent && !parent->parent() && parent->GetComponent<eng::Canvas>();
     const float parentHeight =
-        topBar.parent() ? topBar.parent()->transform().size().y : ScreenSizeInLayerUnits(topBar).y;
+        !parent || parentIsRootCanvas ? ScreenSizeInLayerUnits(topBar).y : parent->transform().size().y;
     const bool tall = screen.Width() > 0 && screen.Height() / screen.Width() > kTallScreenRatio;
     return parentHeight * 0.5f - (tall ? kTopBarInsetTallScreen : kTopBarInset);
 }

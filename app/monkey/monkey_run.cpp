@@ -55,6 +55,8 @@ public:
         Restart();
         while (m_frame < m_options.frames && m_result.ok) Act();
         m_result.scenesVisited = static_cast<int>(m_scenes.size());
+        m_result.scenes.assign(m_scenes.begin(), m_scenes.end());
+        m_result.restarts = static_cast<int>(m_restarts) - 1;
         return m_result;
     }
 

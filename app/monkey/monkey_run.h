@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace sansu {
 
@@ -20,6 +21,8 @@ struct MonkeyResult {
     int64_t frame = 0;          // frame of the finding
     std::string message;        // the broken rule
     int scenesVisited = 0;
+    std::vector<std::string> scenes; // every scene seen, in name order
+    int restarts = 0;           // quits answered, after which the app started again
     int64_t logLines = 0;       // log lines the app wrote meanwhile
 };
 

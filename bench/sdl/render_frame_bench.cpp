@@ -53,7 +53,8 @@ public:
         m_runtime = std::make_unique<eng::Runtime>(std::move(options));
         m_target = eng::sdl::OffscreenTarget::Create(750, 1334);
         m_renderer = std::make_unique<eng::sdl::SceneRenderer>(
-            m_target->renderer(), std::make_shared<eng::sdl::FontCache>(eng::sdl::FindJapaneseFonts()));
+            m_target->renderer(), std::make_shared<eng::sdl::FontCache>(eng::sdl::FindJapaneseFonts()),
+            m_target->surface());
 
         eng::GameObject& canvas = m_runtime->CreateObject("Canvas");
         canvas.AddComponent<eng::Canvas>();

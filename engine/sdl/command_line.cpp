@@ -44,6 +44,15 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
          }},
         {"--script", [](CommandLine& c, const std::string& v) { return NonEmptyPath(c.script, v, "--script"); }},
         {"--out", [](CommandLine& c, const std::string& v) { return NonEmptyPath(c.outDir, v, "--out"); }},
+        {"--monkey",
+         [](CommandLine& c, const std::string& v) -> std::string {
+             int64_t frames = 0;
+             const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), frames);
+             if (v.empty() || ec != std::errc() || end != v.data() + v.size() || frames <= 0)
+                 return "--monkey needs a positive number of frames, not '" + v + "'";
+             c.monkeyFrames = frames;
+             return "";
+         }},
         {"--clock",
          [](CommandLine& c, const std::string& v) -> std::string {
              const auto ticks = ParseCivilUtc(v);
@@ -82,9 +91,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (line.help || line.version) return {line, ""};
     if (line.headless) {
-        if (!line.script || !line.outDir) return {std::nullopt, "--headless needs --script FILE and --out DIR"};
-    } else if (line.script || line.outDir || line.clockUtcTicks) {
-        return {std::nullopt, "--script, --out and --clock are for scripted runs (--headless)"};
+        if (line.monkeyFrames) {
+            if (line.script || line.outDir) return {std::nullopt, "--monkey does not take --script or --out"};
+        } else if (!line.script || !line.outDir) {
+            return {std::nullopt, "--headless needs --script FILE and --out DIR, or --monkey FRAMES"};
+        }
+    } else if (line.script || line.outDir || line.clockUtcTicks || line.monkeyFrames) {
+        return {std::nullopt, "--script, --out, --clock and --monkey are for headless runs (--headless)"};
     }
     return {line, ""};
 }
@@ -93,6 +106,7 @@ std::string UsageText() {
     return "usage: sansu [--data-dir DIR] [--scene NAME] [--seed N] [--font FILE]\n"
            "       sansu --headless --script FILE --out DIR [--data-dir DIR] [--scene NAME] [--seed N]\n"
            "             [--font FILE] [--clock \"YYYY-MM-DD HH:MM\"]\n"
+           "       sansu --headless --monkey FRAMES [--seed N] [--data-dir DIR] [--scene NAME]\n"
            "       sansu --version | --help\n"
            "\n"
            "  --data-dir DIR   where the progress store lives (default: $XDG_DATA_HOME/sansu)\n"
@@ -102,7 +116,9 @@ std::string UsageText() {
            "  --headless       run a script without a window, writing screenshots\n"
            "  --script FILE    the script (one command a line; see docs/frontend.md)\n"
            "  --out DIR        where screenshots go\n"
-           "  --clock TIME     the start instant of the manual clock, UTC (default 2026-01-05 00:00)\n";
+           "  --clock TIME     the start instant of the manual clock, UTC (default 2026-01-05 00:00)\n"
+           "  --monkey FRAMES  random taps, drags and back keys for FRAMES frames, checking that\n"
+           "                   stored progress stays sound; exits 1 with the broken rule\n";
 }
 
 } // namespace eng::sdl

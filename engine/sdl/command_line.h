@@ -20,6 +20,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> outDir;
     std::optional<int64_t> clockUtcTicks;
+    // Random-input soak (headless): this many frames of random taps, drags and back keys.
+    std::optional<int64_t> monkeyFrames;
 };
 
 struct CommandLineResult {
@@ -30,7 +32,7 @@ struct CommandLineResult {
 // Reads the arguments after the program name. Options take their value as the next
 // argument or after '=' (--seed=3). Unknown options, stray arguments, missing or bad
 // values, a --font file that does not exist, and scripted-run options without
-// --headless (or --headless without --script and --out) are errors.
+// --headless (or --headless without either --script and --out, or --monkey) are errors.
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
 
 // The usage text printed by --help and after a wrong command line.

@@ -8,12 +8,12 @@ namespace eng::sdl {
 
 std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, std::string* error) {
     std::unique_ptr<OffscreenTarget> target(new OffscreenTarget());
-    target->m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    target->m_surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!target->m_surface) {
         if (error) *error = std::string("cannot make a drawing surface: ") + SDL_GetError();
         return nullptr;
     }
-    target->m_renderer = SDL_CreateSoftwareRenderer(target->m_surface);
+    target->m_renderer.reset(SDL_CreateSoftwareRenderer(target->m_surface.get()));
     if (!target->m_renderer) {
         if (error) *error = std::string("cannot make a software renderer: ") + SDL_GetError();
         return nullptr;
@@ -21,15 +21,10 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, 
     return target;
 }
 
-OffscreenTarget::~OffscreenTarget() {
-    if (m_renderer) SDL_DestroyRenderer(m_renderer);
-    if (m_surface) SDL_FreeSurface(m_surface);
-}
-
 int OffscreenTarget::width() const { return m_surface->w; }
 int OffscreenTarget::height() const { return m_surface->h; }
 
-void OffscreenTarget::Flush() { SDL_RenderFlush(m_renderer); }
+void OffscreenTarget::Flush() { SDL_RenderFlush(m_renderer.get()); }
 
 uint32_t OffscreenTarget::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return 0;

@@ -6,8 +6,7 @@
 #include <memory>
 #include <string>
 
-typedef struct SDL_Renderer SDL_Renderer;
-typedef struct SDL_Surface SDL_Surface;
+#include "engine/sdl/sdl_handles.h"
 
 namespace eng::sdl {
 
@@ -15,11 +14,11 @@ class OffscreenTarget {
 public:
     // Null, with the reason in `error`, when the surface or renderer cannot be made.
     static std::unique_ptr<OffscreenTarget> Create(int width, int height, std::string* error = nullptr);
-    ~OffscreenTarget();
+    ~OffscreenTarget() = default;
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
-    SDL_Renderer* renderer() const { return m_renderer; }
+    SDL_Renderer* renderer() const { return m_renderer.get(); }
     int width() const;
     int height() const;
     // Finishes pending drawing so that the pixels can be read.
@@ -28,12 +27,12 @@ public:
     uint32_t PixelAt(int x, int y) const;
     // Writes the current frame; false with the reason in `error`.
     bool SavePng(const std::filesystem::path& file, std::string* error = nullptr);
-    SDL_Surface* surface() const { return m_surface; }
+    SDL_Surface* surface() const { return m_surface.get(); }
 
 private:
     OffscreenTarget() = default;
-    SDL_Surface* m_surface = nullptr;   // owned
-    SDL_Renderer* m_renderer = nullptr; // owned
+    SurfacePtr m_surface;
+    RendererPtr m_renderer; // draws into m_surface: declared after it, destroyed before it
 };
 
 } // namespace eng::sdl

@@ -30,11 +30,12 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 } // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, SDL_Surface* drawSurface)
     : m_renderer(renderer),
       m_sprites(std::make_unique<SpriteTextures>(renderer, IsSoftware(renderer))),
       m_text(std::make_unique<TextRenderer>(renderer, std::move(fonts))) {
-    if (IsSoftware(renderer)) m_transformed = std::make_unique<TransformedSpriteCache>(renderer);
+    if (IsSoftware(renderer))
+        m_transformed = std::make_unique<TransformedSpriteCache>(renderer, drawSurface);
 }
 
 SceneRenderer::~SceneRenderer() = default;

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 
 typedef struct SDL_Renderer SDL_Renderer;
+typedef struct SDL_Surface SDL_Surface;
 
 namespace eng {
 class Runtime;
@@ -25,8 +26,10 @@ class TransformedSpriteCache;
 
 class SceneRenderer {
 public:
-    // The renderer is not owned and must outlive this object.
-    SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts);
+    // The renderer is not owned and must outlive this object. `drawSurface`, when given,
+    // is the surface a software renderer draws into: sprites are then blitted onto it
+    // directly (see transformed_sprite_cache.h).
+    SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, SDL_Surface* drawSurface = nullptr);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;

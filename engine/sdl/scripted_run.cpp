@@ -55,7 +55,8 @@ int RunScripted(ScriptedRunConfig config, std::ostream& out, std::ostream& err) 
         options.screenPixels = {static_cast<float>(kShotWidth), static_cast<float>(kShotHeight)};
         options.captureLog = false;
         HeadlessApp app(std::move(options));
-        SceneRenderer renderer(target->renderer(), std::make_shared<FontCache>(std::move(config.fonts)));
+        SceneRenderer renderer(target->renderer(), std::make_shared<FontCache>(std::move(config.fonts)),
+                               target->surface());
 
         if (!app.LoadScene(config.startScene)) {
             err << "cannot start: the scene '" << config.startScene << "' does not load" << std::endl;

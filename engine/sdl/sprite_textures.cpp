@@ -10,18 +10,16 @@
 #include "engine/resources/resources.h"
 #include "engine/sdl/parallel.h"
 #include "engine/sdl/resample.h"
+#include "engine/sdl/sdl_handles.h"
 
 namespace eng::sdl {
 
 struct SpriteTextures::Slot {
     const SpriteTextures* owner = nullptr; // the cache whose renderer made `texture`
-    SDL_Texture* texture = nullptr;
+    TexturePtr texture;
     std::unique_ptr<PremultipliedImage> pixels;
     uint64_t id = 0;
     bool failed = false;
-    ~Slot() {
-        if (texture) SDL_DestroyTexture(texture);
-    }
 };
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool keepPixels)
@@ -32,8 +30,7 @@ SpriteTextures::~SpriteTextures() {
     // another renderer loads its own.
     for (auto& weak : m_slots)
         if (auto slot = weak.lock()) {
-            if (slot->texture) SDL_DestroyTexture(slot->texture);
-            slot->texture = nullptr;
+            slot->texture.reset();
             slot->pixels.reset();
             slot->owner = nullptr;
             slot->failed = false;
@@ -41,7 +38,7 @@ SpriteTextures::~SpriteTextures() {
 }
 
 struct SpriteTextures::Decoded {
-    SDL_Surface* surface = nullptr; // ARGB8888; owned until Install
+    SurfacePtr surface; // ARGB8888
     std::unique_ptr<PremultipliedImage> pixels;
     std::string error;
 };
@@ -53,22 +50,21 @@ bool SpriteTextures::IsLoaded(const Sprite& sprite) const {
 
 SpriteTextures::Decoded SpriteTextures::Decode(const Sprite& sprite, bool keepPixels) {
     Decoded decoded;
-    SDL_Surface* loaded = IMG_Load(sprite.file.string().c_str());
+    const SurfacePtr loaded(IMG_Load(sprite.file.string().c_str()));
     if (!loaded) {
         decoded.error = IMG_GetError();
         return decoded;
     }
-    decoded.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
+    decoded.surface.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!decoded.surface) {
         decoded.error = SDL_GetError();
         return decoded;
     }
-    if (keepPixels && SDL_LockSurface(decoded.surface) == 0) {
+    if (keepPixels && SDL_LockSurface(decoded.surface.get()) == 0) {
         decoded.pixels = std::make_unique<PremultipliedImage>(Premultiply(
             static_cast<const uint32_t*>(decoded.surface->pixels), decoded.surface->w, decoded.surface->h,
             decoded.surface->pitch / 4));
-        SDL_UnlockSurface(decoded.surface);
+        SDL_UnlockSurface(decoded.surface.get());
     }
     return decoded;
 }
@@ -78,16 +74,15 @@ void SpriteTextures::Install(Sprite& sprite, Decoded decoded) {
     slot->owner = this;
     slot->id = m_nextId++;
     if (decoded.surface) {
-        slot->texture = SDL_CreateTextureFromSurface(m_renderer, decoded.surface);
+        slot->texture.reset(SDL_CreateTextureFromSurface(m_renderer, decoded.surface.get()));
         if (!slot->texture) decoded.error = SDL_GetError();
-        SDL_FreeSurface(decoded.surface);
     }
     if (!slot->texture) {
         LogError("sprite '" + sprite.resourcePath + "' cannot be drawn: " + decoded.error);
         slot->failed = true;
     } else {
-        SDL_SetTextureBlendMode(slot->texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(slot->texture, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(slot->texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(slot->texture.get(), SDL_ScaleModeLinear);
         slot->pixels = std::move(decoded.pixels);
     }
     sprite.backendData = slot;
@@ -107,7 +102,10 @@ void SpriteTextures::Prepare(const std::vector<Sprite*>& sprites) {
     // One picture per piece: pieces are taken in order, the slowest bounds the wait.
     ParallelFor(static_cast<int>(pending.size()), std::min<int>(WorkerCount(), static_cast<int>(pending.size())),
                 [&](int begin, int end) {
-                    for (int i = begin; i < end; ++i) decoded[static_cast<size_t>(i)] = Decode(*pending[static_cast<size_t>(i)], keepPixels);
+                    for (int i = begin; i < end; ++i)
+                        decoded[static_cast<size_t>(i)] = Decode(*pending[static_cast<size_t>(i)], keepPixels);
+                    // SDL keeps per-thread state (its error text) that only its own threads free.
+                    if (begin != 0) SDL_TLSCleanup();
                 });
     for (size_t i = 0; i < pending.size(); ++i) Install(*pending[i], std::move(decoded[i]));
 }
@@ -116,7 +114,7 @@ SpritePicture SpriteTextures::Get(Sprite& sprite) {
     if (!IsLoaded(sprite)) Install(sprite, Decode(sprite, m_keepPixels));
     const auto slot = std::static_pointer_cast<Slot>(sprite.backendData);
     if (slot->failed) return {};
-    return {slot->texture, slot->pixels.get(), slot->id};
+    return {slot->texture.get(), slot->pixels.get(), slot->id};
 }
 
 } // namespace eng::sdl

@@ -46,10 +46,7 @@ float QuantizeScale(float scale) {
 TextRenderer::TextRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts)
     : m_renderer(renderer), m_fonts(std::move(fonts)) {}
 
-TextRenderer::~TextRenderer() {
-    for (auto& [key, entry] : m_textures)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-}
+TextRenderer::~TextRenderer() = default;
 
 int TextRenderer::PixelSizeFor(int fontSize, float layerPixelsPerUnit, float worldScale) {
     const float size = static_cast<float>(fontSize) * layerPixelsPerUnit * QuantizeScale(worldScale);
@@ -89,19 +86,19 @@ const TextRenderer::RunTexture* TextRenderer::GetRunTexture(const std::string& r
         if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.c_str(), rgb)) {
             entry.width = surface->w;
             entry.height = surface->h;
-            entry.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+            entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface));
             SDL_FreeSurface(surface);
             if (!entry.texture && !m_loggedTooWide) {
                 LogWarning(std::string("a text line cannot be drawn: ") + SDL_GetError());
                 m_loggedTooWide = true;
             }
             if (entry.texture) {
-                SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+                SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
             }
         }
     }
-    return &m_textures.emplace(std::move(key), entry).first->second;
+    return &m_textures.emplace(std::move(key), std::move(entry)).first->second;
 }
 
 void TextRenderer::Draw(const Text& text, const Affine2& localToPixel, float layerPixelsPerUnit, float worldScale,
@@ -136,7 +133,7 @@ void TextRenderer::Draw(const Text& text, const Affine2& localToPixel, float lay
             const Vec2 lo{rectMin.x + x0 / k, rectMax.y - (y0 + static_cast<float>(tex->height)) / k};
             const Vec2 hi{rectMin.x + (x0 + static_cast<float>(tex->width)) / k, rectMax.y - y0 / k};
             TextureDraw draw;
-            draw.texture = tex->texture;
+            draw.texture = tex->texture.get();
             draw.tint = {1, 1, 1, run.color.a * alpha};
             draw.pixelSnap = true;
             DrawTexture(m_renderer, draw, localToPixel, lo, hi);
@@ -152,12 +149,8 @@ void TextRenderer::EndFrame() {
 void TextRenderer::Evict() {
     for (auto it = m_layouts.begin(); it != m_layouts.end();)
         it = m_frame - it->second.lastUsed > kIdleFrames ? m_layouts.erase(it) : std::next(it);
-    auto drop = [](std::map<TextureKey, RunTexture>& map, std::map<TextureKey, RunTexture>::iterator it) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        return map.erase(it);
-    };
     for (auto it = m_textures.begin(); it != m_textures.end();)
-        it = m_frame - it->second.lastUsed > kIdleFrames ? drop(m_textures, it) : std::next(it);
+        it = m_frame - it->second.lastUsed > kIdleFrames ? m_textures.erase(it) : std::next(it);
     if (m_textures.size() <= kMaxTextures) return;
     // Still too many: drop the least recently used.
     std::vector<int64_t> ages;
@@ -166,7 +159,7 @@ void TextRenderer::Evict() {
     std::nth_element(ages.begin(), ages.begin() + static_cast<long>(ages.size() - kMaxTextures), ages.end());
     const int64_t cutoff = ages[ages.size() - kMaxTextures];
     for (auto it = m_textures.begin(); it != m_textures.end();)
-        it = it->second.lastUsed < cutoff ? drop(m_textures, it) : std::next(it);
+        it = it->second.lastUsed < cutoff ? m_textures.erase(it) : std::next(it);
 }
 
 } // namespace eng::sdl

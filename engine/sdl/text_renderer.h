@@ -11,10 +11,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/text_layout.h"
-
-typedef struct SDL_Renderer SDL_Renderer;
-typedef struct SDL_Texture SDL_Texture;
 
 namespace eng {
 class Text;
@@ -58,7 +56,7 @@ private:
         int64_t lastUsed = 0;
     };
     struct RunTexture {
-        SDL_Texture* texture = nullptr; // null: nothing to draw (blank or failed)
+        TexturePtr texture; // null: nothing to draw (blank or failed)
         int width = 0, height = 0;
         int64_t lastUsed = 0;
     };

@@ -19,11 +19,6 @@ uint32_t PackTint(Color c) {
 
 } // namespace
 
-TransformedSpriteCache::~TransformedSpriteCache() {
-    for (auto& [key, entry] : m_entries)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-}
-
 const TransformedSpriteCache::Entry* TransformedSpriteCache::Find(const Key& key, const SpritePicture& picture,
                                                                   SourceRect region, float a, float b, float c,
                                                                   float d, Color tint) {
@@ -52,17 +47,20 @@ const TransformedSpriteCache::Entry* TransformedSpriteCache::Find(const Key& key
     entry.opaque = resampled.image.opaque;
     entry.tooLarge = resampled.tooLarge;
     if (entry.width > 0 && entry.height > 0) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(resampled.image.pixels.data(), entry.width,
-                                                                  entry.height, 32, entry.width * 4,
-                                                                  SDL_PIXELFORMAT_ARGB8888);
-        if (surface) {
-            entry.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-            SDL_FreeSurface(surface);
+        SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(resampled.image.pixels.data(), entry.width,
+                                                              entry.height, 32, entry.width * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888));
+        if (surface && m_target) {
+            // A copy that owns its pixels (the resampled ones go away), encoded on first use.
+            entry.surface.reset(SDL_ConvertSurface(surface.get(), surface->format, 0));
+            if (entry.surface) SDL_SetSurfaceRLE(entry.surface.get(), 1);
+        } else if (surface) {
+            entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
         }
         entry.bytes = static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4;
     }
     m_bytes += entry.bytes;
-    return &m_entries.emplace(key, entry).first->second;
+    return &m_entries.emplace(key, std::move(entry)).first->second;
 }
 
 bool TransformedSpriteCache::Draw(const SpritePicture& picture, SourceRect region, const Affine2& localToPixel,
@@ -86,7 +84,7 @@ bool TransformedSpriteCache::Draw(const SpritePicture& picture, SourceRect regio
         m.d = (bottom - top) / rh;
         originX = static_cast<int>(left);
         originY = static_cast<int>(top);
-        if (m.a == 1.0f && m.d == 1.0f && PackTint(tint) == 0xFFFFFF) {
+        if (!m_target && m.a == 1.0f && m.d == 1.0f && PackTint(tint) == 0xFFFFFF) {
             // Already the right size and colour: copy straight from the sprite.
             const SDL_Rect src{region.x, region.y, region.w, region.h};
             const SDL_Rect dst{originX, originY, region.w, region.h};
@@ -103,11 +101,20 @@ bool TransformedSpriteCache::Draw(const SpritePicture& picture, SourceRect regio
                   Quantize(m.c), Quantize(m.d), PackTint(tint)};
     const Entry* entry = Find(key, picture, region, m.a, m.b, m.c, m.d, tint);
     if (entry->tooLarge) return false;
-    if (!entry->texture) return true; // nothing visible
-    SDL_SetTextureBlendMode(entry->texture, entry->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(entry->texture, alpha);
-    const SDL_Rect dst{originX + entry->originX, originY + entry->originY, entry->width, entry->height};
-    SDL_RenderCopy(m_renderer, entry->texture, nullptr, &dst);
+    if (!Visible(*entry)) return true; // nothing visible
+    const SDL_BlendMode blend = entry->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_Rect dst{originX + entry->originX, originY + entry->originY, entry->width, entry->height};
+    if (SDL_Surface* surface = entry->surface.get()) {
+        SDL_RenderFlush(m_renderer); // what was drawn before lies below
+        SDL_SetSurfaceBlendMode(surface, blend);
+        SDL_SetSurfaceAlphaMod(surface, alpha);
+        SDL_BlitSurface(surface, nullptr, m_target, &dst);
+        return true;
+    }
+    SDL_Texture* texture = entry->texture.get();
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_RenderCopy(m_renderer, texture, nullptr, &dst);
     return true;
 }
 
@@ -118,7 +125,6 @@ void TransformedSpriteCache::EndFrame() {
 
 void TransformedSpriteCache::Evict() {
     auto drop = [this](std::map<Key, Entry>::iterator it) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         m_bytes -= it->second.bytes;
         return m_entries.erase(it);
     };

@@ -13,6 +13,7 @@
 #include "engine/sdl/input_bridge.h"
 #include "engine/sdl/mixer_audio_backend.h"
 #include "engine/sdl/scene_renderer.h"
+#include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sdl_session.h"
 #include "engine/sdl/window_app_services.h"
 
@@ -20,13 +21,6 @@ namespace eng::sdl {
 namespace {
 
 constexpr float kLongestFrame = 0.1f; // a stall (window drag, debugger) counts as this long
-
-struct WindowDeleter {
-    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
-struct RendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
     // A driver forced through SDL_RENDER_DRIVER turns batching off unless asked for.
@@ -74,14 +68,14 @@ int RunWindowApp(WindowAppConfig config) {
     SDL_Rect usable{0, 0, static_cast<int>(kReferenceResolution.x), static_cast<int>(kReferenceResolution.y)};
     SDL_GetDisplayUsableBounds(0, &usable);
     const WindowSize size = FitWindowToDisplay(usable.w, usable.h);
-    std::unique_ptr<SDL_Window, WindowDeleter> window(
+    WindowPtr window(
         SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
         LogError(std::string("cannot open a window: ") + SDL_GetError());
         return 1;
     }
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(CreateRenderer(window.get()));
+    RendererPtr renderer(CreateRenderer(window.get()));
     if (!renderer) {
         LogError(std::string("cannot make a renderer: ") + SDL_GetError());
         return 1;

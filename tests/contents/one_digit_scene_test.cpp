@@ -222,4 +222,24 @@ TEST(Menu7_1Scene, ASixthRightAnswerOnlyCounts) {
     EXPECT_FALSE(scene.SceneLock());
 }
 
+TEST(Menu5_1Scene, OpensFromTheSubMenuIsPlayedAndLeavesBackToIt) {
+    ContentsScene scene("Menu5_1ContentsScene", 14);
+    scene.SetPref("SelectMainMenuNumber", 5);
+    ASSERT_TRUE(scene.app().LoadScene("SubMenuScene"));
+    scene.app().Wait(2.4f); // the items have slid in and item 1 is open
+    eng::GameObject* play = scene.Object("SubMenu2").ResolvePath("#0/#0/#1");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(scene.Tap(*play));
+    scene.app().Wait(2.5f);
+    ASSERT_EQ(scene.runtime().ActiveSceneName(), "Menu5_1ContentsScene");
+    scene.app().Wait(1.1f); // the reveal
+    scene.StartLevel(1);
+    scene.AnswerRight(false);
+    EXPECT_EQ(scene.Pref("Menu5_1_1_Unlock_Count"), 1);
+    scene.ReturnToMenu();
+    ASSERT_TRUE(scene.app().Tap("ModoruButton"));
+    scene.app().Wait(2.2f);
+    EXPECT_EQ(scene.runtime().ActiveSceneName(), "SubMenuScene");
+}
+
 } // namespace

@@ -73,11 +73,12 @@ inline ProcessResult RunProcess(const std::filesystem::path& program, const std:
 
 namespace sdltest {
 
-// Starts the program, lets it run for `runMs`, then sends SIGINT (which SDL turns into a
-// quit request) and waits for it to end.
+// Starts the program, waits until its stderr shows `readyMarker` (at most 60 s), lets it
+// run `runMs` more, then sends SIGINT (which SDL turns into a quit request) and waits
+// for it to end.
 inline ProcessResult RunThenInterrupt(const std::filesystem::path& program, const std::vector<std::string>& args,
                                       const std::filesystem::path& scratch, const std::vector<std::string>& extraEnv,
-                                      int runMs) {
+                                      const std::string& readyMarker, int runMs) {
     const auto outFile = scratch / "stdout.txt", errFile = scratch / "stderr.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -101,6 +102,17 @@ inline ProcessResult RunThenInterrupt(const std::filesystem::path& program, cons
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return result;
+    for (int waited = 0; waited < 60000; waited += 20) {
+        if (ReadAll(errFile).find(readyMarker) != std::string::npos) break;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) { // ended by itself
+            result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            result.out = ReadAll(outFile);
+            result.err = ReadAll(errFile);
+            return result;
+        }
+        usleep(20 * 1000);
+    }
     usleep(static_cast<useconds_t>(runMs) * 1000);
     kill(pid, SIGINT);
     int status = 0;

@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(target);
         if (!systemFonts) systemFonts = std::make_shared<eng::sdl::FontSet>(eng::sdl::FindJapaneseFonts());
         fonts = std::make_shared<eng::sdl::FontCache>(*systemFonts);
-        renderer = std::make_unique<eng::sdl::SceneRenderer>(target->renderer(), fonts);
+        renderer = std::make_unique<eng::sdl::SceneRenderer>(target->renderer(), fonts, target->surface());
     }
 
     // A root canvas that fits the reference height.

@@ -306,4 +306,38 @@ TEST_F(SceneRendererTest, AFontFileThatIsNoFontFallsBackToTheSystemFont) {
     EXPECT_TRUE(log.Contains("cannot be opened"));
 }
 
+TEST_F(SceneRendererTest, WindowAndSurfaceSoftwarePathsDrawTheSamePicture) {
+    // The offscreen target blits sprite copies onto its surface; a software window draws
+    // the same copies through the renderer.
+    sdltest::WriteDiscPng(assets.Path() / "sprites" / "Test" / "disc.png", 64, 0x30C060);
+    GameObject& canvas = Canvas();
+    AddImage(Object("Background", canvas, {0, 0}, {750, 1334}), nullptr, Color::FromBytes(240, 230, 200));
+    AddImage(Object("Plain", canvas, {-200, 300}, {64, 64}), "Test/disc");
+    AddImage(Object("Scaled", canvas, {0, 300}, {150, 150}), "Test/disc");
+    GameObject& turned = Object("Turned", canvas, {200, 300}, {120, 60});
+    turned.transform().SetLocalRotationZ(25);
+    AddImage(turned, "Test/disc", Color::FromBytes(255, 128, 128));
+    GameObject& faded = Object("Faded", canvas, {0, 0}, {200, 200});
+    faded.AddComponent<eng::CanvasGroup>()->SetAlpha(0.4f);
+    AddImage(faded, "Test/disc");
+    Draw();
+    std::vector<uint32_t> viaSurface;
+    for (int y = 0; y < 1334; ++y)
+        for (int x = 0; x < 750; ++x) viaSurface.push_back(Pixel(x, y));
+
+    renderer = std::make_unique<eng::sdl::SceneRenderer>(target->renderer(), fonts);
+    Draw();
+    int different = 0;
+    for (int y = 0; y < 1334; ++y)
+        for (int x = 0; x < 750; ++x) {
+            const uint32_t a = viaSurface[static_cast<size_t>(y) * 750 + x], b = Pixel(x, y);
+            for (int shift = 0; shift < 24; shift += 8)
+                if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 2) {
+                    ++different;
+                    break;
+                }
+        }
+    EXPECT_EQ(different, 0);
+}
+
 } // namespace

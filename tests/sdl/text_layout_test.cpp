@@ -47,6 +47,8 @@ struct WrapCase {
     Strings lines;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.label; }
+
 class WrapTest : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(WrapTest, BreaksLines) {

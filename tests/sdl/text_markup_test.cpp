@@ -28,6 +28,8 @@ struct MarkupCase {
     std::vector<MarkupLine> lines;
 };
 
+void PrintTo(const MarkupCase& c, std::ostream* os) { *os << c.label; }
+
 class MarkupTest : public ::testing::TestWithParam<MarkupCase> {};
 
 TEST_P(MarkupTest, SplitsIntoColouredLines) {

@@ -149,7 +149,7 @@ TEST(WindowRunTest, OpensTheTestSceneAndQuitsCleanly) {
     testsupport::TempDir dir;
     const auto r = sdltest::RunThenInterrupt(
         binary, {"--scene", "FrontEndTestScene", "--data-dir", (dir.Path() / "data").string()}, dir.Path(),
-        {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, 1500);
+        {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, "renderer: ", 500);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("renderer: "), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("error"), std::string::npos) << r.err;

@@ -101,6 +101,15 @@ TEST_F(MainMenuTest, MarksAndCounterFollowTheStore) {
     EXPECT_TRUE(LockMark(16, 1));
 }
 
+TEST_F(MainMenuTest, TopBarRestsHigherOnVeryTallScreens) {
+    m_screenPixels = {750, 1600}; // taller than twice the width
+    OpenMenu();
+    const float canvasHeight = Obj("TopBarCanvase")->transform().size().y;
+    EXPECT_GT(canvasHeight, 1334);
+    EXPECT_NEAR(Pos("TopBar").y, canvasHeight / 2 - 66, 0.01);
+    EXPECT_EQ(Pos("Menu1"), eng::Vec3(0, 210, 0));
+}
+
 // The page shown first follows the topic chosen last.
 class MainMenuStartPageTest : public MainMenuTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 

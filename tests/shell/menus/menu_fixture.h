@@ -37,6 +37,7 @@ protected:
         for (const auto& [key, value] : strings) store->SetString(key, value);
         options.prefs = std::move(store);
         options.startUtcTicks = startUtcTicks;
+        options.screenPixels = m_screenPixels;
         m_app = std::make_unique<eng::HeadlessApp>(testsupport::GameOptions(std::move(options)));
         ASSERT_TRUE(m_app->LoadScene(scene)) << "cannot load " << scene;
         m_app->Frame();
@@ -133,6 +134,7 @@ protected:
     }
 
     std::unique_ptr<eng::HeadlessApp> m_app;
+    eng::Vec2 m_screenPixels = eng::kReferenceResolution; // the window's size for the next Open
 };
 
 // Ticks of a local date and time in Japan (UTC+9, the headless default offset).

@@ -1,5 +1,6 @@
 // The start scene driven through the headless app: the mode question on the first start,
 // the leave for the main menu and the back key.
+#include <string>
 #include <tuple>
 
 #include "menu_fixture.h"
@@ -75,6 +76,9 @@ TEST_P(StartSceneFirstStartTest, AnyAnswerStoresTheModeAndOpensTheMainMenu) {
     app().Wait(0.2f);
     EXPECT_EQ(Scene(), "MainMenuScene");
     EXPECT_NE(rt().Find("SoundManager"), nullptr); // survives the scene change
+    app().Wait(1.0f);
+    for (int topic = 1; topic <= 16; ++topic)
+        EXPECT_EQ(Shown("Menu_" + std::to_string(topic) + "_ResetIcon"), !normalMode) << "topic " << topic;
 }
 
 INSTANTIATE_TEST_SUITE_P(StartSceneFirstStart, StartSceneFirstStartTest,
