@@ -6,7 +6,7 @@
 #include "frame/exercise_event_script.h"
 #include "frame/exercise_scene_catalogue.h"
 #include "frame/level_select_menu.h"
-#include "frame/press_animation.h"
+#include "shell/press_animation.h"
 #include "frame/scene_lookup.h"
 #include "shell/line_list.h"
 #include "shell/sound_maneger.h"

@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "shell/press_animation.h"
 
 namespace sansu {
 
@@ -29,7 +30,6 @@ constexpr int kShakeVibrato = 5;
 constexpr float kShakeRandomness = 90.0f;
 constexpr float kCloseSeconds = 0.3f;
 constexpr float kUndimDelay = 0.1f;
-constexpr float kPressSeconds = 0.1f;
 constexpr int kShakePicture = 0, kMessage = 1, kCloseButton = 2;
 
 const eng::Vec3 kHidden{0, 0, 0};
@@ -131,11 +131,7 @@ void CCongratulationDialogManager::DialogCloseButtonAnimation() {
         CloseDialog();
         return;
     }
-    eng::tween::Scale(*button, eng::Vec3{0.9f, 0.9f, 0}, kPressSeconds);
-    eng::tween::Scale(*button, eng::Vec3::One(), kPressSeconds)
-        .SetDelay(kPressSeconds)
-        .SetEase(eng::Ease::OutBack)
-        .OnComplete(eng::Guard(this, [this] { CloseDialog(); }));
+    PlayPressAnimation(*button, eng::Guard(this, [this] { CloseDialog(); }));
 }
 
 void CCongratulationDialogManager::CloseDialog() {

@@ -13,7 +13,7 @@
 #include "shell/main_menu_scene_new_app_dialog.h"
 #include "shell/main_menu_topics.h"
 #include "shell/menu_lookup.h"
-#include "shell/menu_press_animation.h"
+#include "shell/press_animation.h"
 #include "shell/progress_keys.h"
 #include "shell/sound_maneger.h"
 
@@ -98,7 +98,7 @@ void CMainMenuSceneButtonScript::OnPress() {
         // Paging waits until the entry (and any slide) has ended.
         if (IsPageButton(m_nButtonNumber) && script->m_bPageMoveAnimation) return;
     }
-    PlayMenuPressAnimation(gameObject(), eng::Guard(this, [this] { ClickAnimationComplete(); }));
+    PlayPressAnimation(gameObject(), eng::Guard(this, [this] { ClickAnimationComplete(); }));
     if (auto* sound = CSoundManeger::Instance()) {
         if (m_nButtonNumber < kPrevId)
             sound->PlayKira1();

@@ -7,7 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "shell/common_dialgo_box.h"
 #include "shell/menu_lookup.h"
-#include "shell/menu_press_animation.h"
+#include "shell/press_animation.h"
 #include "shell/progress_keys.h"
 #include "shell/sound_maneger.h"
 
@@ -83,7 +83,7 @@ void CStartSceneEventScript::OnButtonDown(int clickNumber, const char* buttonNam
     if (m_bIsAnimation || MessageBoxOpen()) return;
     m_nClickNumber = clickNumber;
     if (eng::GameObject* button = FindMenuObject(buttonName, kWho))
-        PlayMenuPressAnimation(*button, eng::Guard(this, [this] { ClickAnimationComplete(); }));
+        PlayPressAnimation(*button, eng::Guard(this, [this] { ClickAnimationComplete(); }));
     if (auto* sound = CSoundManeger::Instance()) sound->PlayClick(2);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/guard.h"
 #include "engine/ui/button.h"
 #include "shell/menu_lookup.h"
-#include "shell/menu_press_animation.h"
+#include "shell/press_animation.h"
 #include "shell/sound_maneger.h"
 #include "shell/sub_menu_scene_event_script.h"
 
@@ -49,7 +49,7 @@ void CSubMenuSceneButtonScript::Start() {
 void CSubMenuSceneButtonScript::OnPress() {
     CSubMenuSceneEventScript* script = m_MenuEventScript.Get();
     if (m_bIsAnimation || !script || script->m_bAnimation) return;
-    PlayMenuPressAnimation(gameObject(), eng::Guard(this, [this] { ClickAnimationComplete(); }));
+    PlayPressAnimation(gameObject(), eng::Guard(this, [this] { ClickAnimationComplete(); }));
     if (auto* sound = CSoundManeger::Instance()) {
         if (PlayButtonItem(gameObject().name()) != 0)
             sound->PlayChangeScreen();

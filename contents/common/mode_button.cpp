@@ -11,7 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "frame/event_script.h"
-#include "frame/press_animation.h"
+#include "shell/press_animation.h"
 #include "shell/congratulation_dialog_manager.h"
 #include "shell/sound_maneger.h"
 

@@ -12,7 +12,7 @@
 #include "frame/event_script.h"
 #include "frame/exercise_mode.h"
 #include "frame/exercise_scene_catalogue.h"
-#include "frame/press_animation.h"
+#include "shell/press_animation.h"
 #include "shell/congratulation_dialog_manager.h"
 #include "shell/line_list.h"
 #include "shell/sound_maneger.h"

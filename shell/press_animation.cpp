@@ -1,10 +1,10 @@
-#include "shell/menu_press_animation.h"
+#include "shell/press_animation.h"
 
 #include "engine/core/game_object.h"
 
 namespace sansu {
 
-eng::TweenHandle PlayMenuPressAnimation(eng::GameObject& button, std::function<void()> onDone) {
+eng::TweenHandle PlayPressAnimation(eng::GameObject& button, std::function<void()> onDone) {
     eng::tween::Scale(button, eng::Vec3{0.9f, 0.9f, 0.0f}, 0.1f);
     eng::TweenHandle back = eng::tween::Scale(button, eng::Vec3::One(), 0.1f);
     back.SetDelay(0.1f).SetEase(eng::Ease::OutBack);
