@@ -3,29 +3,9 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/hex_color.h"
+
 namespace eng::json_values {
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool HexColor(const std::string& text, Color& out) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
-    int bytes[4] = {0, 0, 0, 255};
-    for (size_t i = 0; i + 1 < text.size(); i += 2) {
-        const int hi = HexDigit(text[i + 1]), lo = HexDigit(text[i + 2]);
-        if (hi < 0 || lo < 0) return false;
-        bytes[i / 2] = hi * 16 + lo;
-    }
-    out = Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
-    return true;
-}
-
-} // namespace
 
 bool ToFloat(const nlohmann::json& value, float& out) {
     if (!value.is_number()) return false;
@@ -75,7 +55,7 @@ bool ToVec3(const nlohmann::json& value, Vec3& out) {
 }
 
 bool ToColor(const nlohmann::json& value, Color& out) {
-    if (value.is_string()) return HexColor(value.get_ref<const std::string&>(), out);
+    if (value.is_string()) return ParseHexColor(value.get_ref<const std::string&>(), out);
     if (!value.is_array() || value.size() < 3 || value.size() > 4) return false;
     float channels[4] = {1, 1, 1, 1};
     for (size_t i = 0; i < value.size(); ++i) {

@@ -25,7 +25,5 @@ using MarkupLine = std::vector<MarkupRun>;
 // its marked-up parts too. An empty text gives no lines.
 std::vector<MarkupLine> ParseMarkup(std::string_view text, Color baseColor);
 
-// Reads "#RRGGBB" or "#RRGGBBAA"; false for anything else.
-bool ParseHexColor(std::string_view text, Color& out);
 
 } // namespace eng::sdl

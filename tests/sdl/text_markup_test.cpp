@@ -1,6 +1,7 @@
 // Colour markup and line breaks of text fields.
 #include <gtest/gtest.h>
 
+#include "engine/core/hex_color.h"
 #include "engine/sdl/text_markup.h"
 
 namespace eng::sdl {
@@ -78,10 +79,10 @@ TEST(MarkupAlphaTest, TagAlphaIsMultipliedByTheBaseAlpha) {
 
 TEST(MarkupAlphaTest, ParseHexColorAcceptsOnlyFullForms) {
     Color c;
-    EXPECT_TRUE(eng::sdl::ParseHexColor("#015E0AFF", c));
+    EXPECT_TRUE(eng::ParseHexColor("#015E0AFF", c));
     EXPECT_EQ(c, Color::FromBytes(0x01, 0x5E, 0x0A, 0xFF));
     for (const char* bad : {"", "#", "015E0A", "#015E0", "#015E0AF", "#GG0000", "#015E0AFF00"})
-        EXPECT_FALSE(eng::sdl::ParseHexColor(bad, c)) << bad;
+        EXPECT_FALSE(eng::ParseHexColor(bad, c)) << bad;
 }
 
 } // namespace
