@@ -8,6 +8,7 @@
 #include "contents/numbers/teens_registry.h"
 #include "contents/numbers/counting_registry.h"
 #include "contents/clock_size/size_compare_registry.h"
+#include "contents/clock_size/clock_registry.h"
 #include "engine/scene/component_registry.h"
 
 namespace sansu {
@@ -22,6 +23,7 @@ void RegisterContentsComponents(eng::ComponentRegistry& registry) {
     RegisterTeensComponents(registry);
     RegisterCountingComponents(registry);
     RegisterSizeCompareComponents(registry);
+    RegisterClockComponents(registry);
 }
 
 } // namespace sansu
