@@ -9,6 +9,11 @@
 #include "contents/numbers/counting_registry.h"
 #include "contents/clock_size/size_compare_registry.h"
 #include "contents/clock_size/clock_registry.h"
+#include "contents/calc/three_numbers_registry.h"
+#include "contents/calc/carry_borrow_registry.h"
+#include "contents/calc/equations_and_tens_registry.h"
+#include "contents/numbers/table_and_line_registry.h"
+#include "contents/numbers/tracing_and_explanations_registry.h"
 #include "engine/scene/component_registry.h"
 
 namespace sansu {
@@ -24,6 +29,11 @@ void RegisterContentsComponents(eng::ComponentRegistry& registry) {
     RegisterCountingComponents(registry);
     RegisterSizeCompareComponents(registry);
     RegisterClockComponents(registry);
+    RegisterThreeNumbersComponents(registry);
+    RegisterCarryBorrowComponents(registry);
+    RegisterEquationsAndTensComponents(registry);
+    RegisterTableAndLineComponents(registry);
+    RegisterTracingAndExplanationComponents(registry);
 }
 
 } // namespace sansu
