@@ -14,7 +14,6 @@ constexpr int kLeftBox = 0;
 constexpr int kRightBox = 1;
 constexpr int kAnswerBox = 2;
 constexpr int kBoxes = 3;
-constexpr int kPartLo = 1;
 
 } // namespace
 
@@ -32,12 +31,12 @@ void COneDigitMode::DeclareContract(eng::SceneContract& contract) const {
 void COneDigitMode::CrateQuestion() {
     if (m_Rule.operation == OneDigitOperation::Addition) {
         // The sum is the value that must not repeat.
-        const Split split = DrawSplit(m_Rule.wholeLo, m_Rule.wholeHi, m_nAnswerNumber, kPartLo);
+        const Split split = DrawSplit(m_Rule.wholeLo, m_Rule.wholeHi, m_nAnswerNumber, m_Rule.partLo);
         m_nLeftNumber = split.part;
         m_nRightNumber = split.rest;
     } else {
         // The minuend is the value that must not repeat; the subtrahend is the drawn part.
-        const Split split = DrawSplit(m_Rule.wholeLo, m_Rule.wholeHi, m_nLeftNumber, kPartLo);
+        const Split split = DrawSplit(m_Rule.wholeLo, m_Rule.wholeHi, m_nLeftNumber, m_Rule.partLo);
         m_nRightNumber = split.part;
         m_nAnswerNumber = split.rest;
     }

@@ -17,11 +17,13 @@ struct OneDigitLevel {
     OneDigitOperation operation;
     // The whole of the question, drawn without repeating the previous one (both ends
     // included): the sum of an addition, the minuend of a subtraction. The drawn part (the
-    // first addend, the subtrahend) runs from 1 to whole - 1.
+    // first addend, the subtrahend) runs from partLo to whole - 1.
     int wholeLo;
     int wholeHi;
     // Counter rows shown from the question's start; otherwise they appear with the hint.
     bool countersFromStart;
+    // The drawn part's lowest value (0 lets a subtraction take away nothing).
+    int partLo = 1;
 };
 
 inline constexpr int kOneDigitCounterImages = 10;

@@ -14,7 +14,6 @@
 namespace sansu {
 namespace {
 
-constexpr float kKeypadInSeconds = 0.2f;
 constexpr float kHintSeconds = 0.1f; // keypad out, then the next button in after as long
 
 } // namespace
@@ -58,7 +57,7 @@ void CAnswerMode::SetQuestion() {
     if (auto* pad = CLineList::Instance()) pad->LineInitilize();
     CrateQuestion();
     ShowQuestion();
-    if (eng::GameObject* keypad = Keypad()) eng::tween::Scale(*keypad, 1.0f, kKeypadInSeconds);
+    if (eng::GameObject* keypad = Keypad()) eng::tween::Scale(*keypad, 1.0f, KeypadInSeconds());
     if (eng::GameObject* next = NextButton()) next->transform().SetLocalScale({0, 0, 0});
     m_bShowHint = false;
     m_nFalseCount = 0;

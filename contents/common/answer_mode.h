@@ -94,9 +94,23 @@ protected:
     virtual int ExpectedAnswer() const { return m_nAnswerNumber; }
 
     // Deviation points of the check step.
+    // Runs first: true when the family turns the check down itself (an entry it finds
+    // incomplete, answered with its own sound); nothing else happens and the try is not
+    // counted. None in the common form.
+    virtual bool RefuseCheck() { return false; }
     virtual bool EmptyEntryCountsAsWrong() const { return false; }
     virtual int WrongChecksForHint() const { return 3; }
     virtual void ClearWrongEntry();          // below the hint: empties the entry
+    // In the hint state the check button asks the next question without a check (no
+    // sound, no star); the common form checks the shown answer.
+    virtual bool CheckButtonMovesOnFromHint() const { return false; }
+    // What the check step finds to check. The common form reads EntryText(): no text
+    // (already logged) stops the check, an empty text is the empty entry. A family whose
+    // answer is no text (a counter, a selected item) always has an answer to check.
+    enum class EntryState { Missing, Empty, Given };
+    virtual EntryState CheckedEntry();
+    // How long SetQuestion takes to scale the keypad in.
+    virtual float KeypadInSeconds() const { return 0.2f; }
 
     // The mode object's parts in the common layout: child 2 the keypad, child 3 the answer
     // row (box i is child i), child 4 the next button.

@@ -39,11 +39,22 @@ void CAnswerMode::ClearWrongEntry() {
     if (eng::Text* entry = EntryText()) entry->SetText("");
 }
 
+CAnswerMode::EntryState CAnswerMode::CheckedEntry() {
+    const eng::Text* entry = EntryText();
+    if (!entry) return EntryState::Missing;
+    return entry->text().empty() ? EntryState::Empty : EntryState::Given;
+}
+
 void CAnswerMode::CheckStep() {
-    eng::Text* entry = EntryText();
-    if (!entry) return;
+    if (m_bShowHint && CheckButtonMovesOnFromHint()) {
+        SetQuestion();
+        return;
+    }
+    if (RefuseCheck()) return;
+    const EntryState entry = CheckedEntry();
+    if (entry == EntryState::Missing) return;
     CSoundManeger* sound = CSoundManeger::Instance();
-    const bool empty = entry->text().empty();
+    const bool empty = entry == EntryState::Empty;
     if (empty && !EmptyEntryCountsAsWrong()) {
         if (sound) sound->PlayWrong1();
         return;

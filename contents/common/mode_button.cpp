@@ -58,6 +58,11 @@ bool CModeButtonBase::PressIsBlocked() {
 
 void CModeButtonBase::OnPointerDown() {
     if (PressIsBlocked()) return;
+    if (ActsAtPress()) {
+        if (auto* sound = CSoundManeger::Instance()) sound->PlayClick(kPressClick);
+        ClickAnimationComplete();
+        return;
+    }
     PlayPressAnimation(gameObject(), eng::Guard(this, [this] { ClickAnimationComplete(); }));
     if (auto* sound = CSoundManeger::Instance()) sound->PlayClick(kPressClick);
     PressLock() = true;

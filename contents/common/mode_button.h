@@ -50,6 +50,10 @@ protected:
     explicit CModeButtonBase(ModeLevel level) : m_Level(level) {}
     // The press lock of the concrete class.
     virtual bool& PressLock() = 0;
+    // True when this button acts at the press itself: the locks are tested and click 2
+    // sounds, but there is no press animation and the press lock is not taken. The common
+    // form waits for the animation.
+    virtual bool ActsAtPress() const { return false; }
 
 private:
     bool PressIsBlocked();

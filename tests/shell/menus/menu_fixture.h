@@ -19,6 +19,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "shell/common_dialgo_box.h"
+#include "support/fixture_assets.h"
 #include "support/game_app.h"
 
 namespace menutest {
@@ -32,6 +33,13 @@ protected:
     void Open(const std::string& scene, const Prefs& prefs = {},
               const std::map<std::string, std::string>& strings = {}, int64_t startUtcTicks = 0) {
         eng::HeadlessOptions options;
+        // Only the three menu scenes: every exercise scene is missing here, whichever are
+        // built, so the tests of a failed scene change stay true.
+        if (!m_assets) {
+            m_assets = std::make_unique<testsupport::FixtureAssets>();
+            for (const char* menu : {"StartScene", "MainMenuScene", "SubMenuScene"}) m_assets->CopyRealScene(menu);
+        }
+        options.assetsDir = m_assets->Dir();
         auto store = eng::PrefStore::InMemory();
         for (const auto& [key, value] : prefs) store->SetInt(key, value);
         for (const auto& [key, value] : strings) store->SetString(key, value);
@@ -133,6 +141,7 @@ protected:
         return n;
     }
 
+    std::unique_ptr<testsupport::FixtureAssets> m_assets;
     std::unique_ptr<eng::HeadlessApp> m_app;
     eng::Vec2 m_screenPixels = eng::kReferenceResolution; // the window's size for the next Open
 };
