@@ -117,7 +117,9 @@ TEST_P(SizeCompareScene, EveryLevelIsPlayedToItsEndFromTheLevelMenu) {
         SCOPED_TRACE("level " + std::to_string(level));
         scene.StartLevel(level);
         PlayLevelToItsEnd(scene, level);
-        if (level == 1) EXPECT_EQ(scene.Pref("Menu13_" + std::to_string(content) + "_Unlock"), 1);
+        if (level == 1) {
+            EXPECT_EQ(scene.Pref("Menu13_" + std::to_string(content) + "_Unlock"), 1);
+        }
         ASSERT_TRUE(scene.app().Tap("CloseButton"));
         scene.app().Wait(0.6f);
         EXPECT_FALSE(scene.DialogOpen());

@@ -168,7 +168,9 @@ TEST_P(TypedLevels, TheThirdWrongCheckShowsTheDifferenceAndHoldsEveryPressWhileT
     EXPECT_EQ(scene.Pref(sansu::StarCountKey(13, GetParam().content, 3)), -1);
     EXPECT_FALSE(mode.m_bShowHint);
     EXPECT_EQ(scene.AnswerText().text(), "");
-    if (GetParam().resultImage) EXPECT_TRUE(Hidden(scene.Result()));
+    if (GetParam().resultImage) {
+        EXPECT_TRUE(Hidden(scene.Result()));
+    }
 }
 
 TEST_P(TypedLevels, TheNextButtonOfTheHintAsksTheNextQuestion) {
