@@ -52,6 +52,7 @@ AREA_EPS = 0.5
 # Tracing simulation.
 SIDE_OFFSET = 0.45 * BAND_HALF
 DRAG_START = 12.0       # the engine starts a drag after 10 pixels of movement
+PROBE_SHIFT = 0.37      # simulated points keep off the seams between band pieces
 
 # --- vectors -----------------------------------------------------------------------------
 
@@ -183,8 +184,8 @@ def digit_pieces(d):
     if d == 6:
         loop_centre, loop_r = (5, -135), 145
         loop_start = arc_point(loop_centre, loop_r, loop_r, 180)
-        return [[Bezier((105, 270), (0, 250), (-135, 140), loop_start),
-                 circle(loop_centre, loop_r, 180, 180 + 300)]]
+        return [[Bezier((105, 270), (10, 255), (-150, 120), loop_start),
+                 circle(loop_centre, loop_r, 180, 180 + 290)]]
     if d == 7:
         return [[Line((-165, 270), (165, 270)), Line((165, 270), (-22, -280))]]
     if d == 8:
@@ -292,7 +293,14 @@ def clip(poly, a, b, keep_left):
         if (sp >= 0) != (sq >= 0):
             f = sp / (sp - sq)
             out.append(add(p, mul(sub(q, p), f)))
-    return out
+    # Drop repeated corners (zero-length edges).
+    deduped = []
+    for v in out:
+        if not deduped or length(sub(v, deduped[-1])) > 1e-9:
+            deduped.append(v)
+    if len(deduped) > 1 and length(sub(deduped[0], deduped[-1])) <= 1e-9:
+        deduped.pop()
+    return deduped
 
 
 def bbox(poly):
@@ -310,11 +318,24 @@ def convex_overlap(p, q):
         n = len(poly)
         for i in range(n):
             axis = left_normal(sub(poly[(i + 1) % n], poly[i]))
+            if length(axis) < 1e-9:
+                continue
+            axis = unit(axis)
             pa = [dot(axis, v) for v in p]
             qa = [dot(axis, v) for v in q]
             if max(pa) <= min(qa) + 1e-6 or max(qa) <= min(pa) + 1e-6:
                 return False
     return True
+
+
+def overlap_area(p, q):
+    rest = p
+    n = len(q)
+    for i in range(n):
+        rest = clip(rest, q[i], q[(i + 1) % n], keep_left=True)
+        if len(rest) < 3:
+            return 0.0
+    return area(rest)
 
 
 def subtract(p, q):
@@ -475,13 +496,20 @@ def point_region(stroke, s_c, earlier):
     return frags
 
 
+def rounded(polys):
+    """Polygons as the template file holds them (0.1 units), so checks see what the app sees."""
+    return [[(r1(v[0]), r1(v[1])) for v in poly] for poly in polys]
+
+
 def region_holds(region, stroke, s_c):
-    p, t = stroke.at(s_c)
-    n = left_normal(t)
-    probes = [p, add(p, mul(n, SIDE_OFFSET)), add(p, mul(n, -SIDE_OFFSET))]
-    for ds in (-6.0, 6.0):
-        if 0 <= s_c + ds <= stroke.length:
-            probes.append(stroke.at(s_c + ds)[0])
+    # Probes stay off the exact seams between band pieces.
+    probes = []
+    for ds in (-6.0, 0.0, 6.0):
+        s = min(max(s_c + ds + PROBE_SHIFT, PROBE_SHIFT), stroke.length - PROBE_SHIFT)
+        p, t = stroke.at(s)
+        n = left_normal(t)
+        probes += [p, add(p, mul(n, SIDE_OFFSET)), add(p, mul(n, -SIDE_OFFSET))]
+    region = rounded(region)
     return bool(region) and all(in_paths(region, q) for q in probes)
 
 
@@ -547,7 +575,7 @@ class Tracer:
 def offset_path(stroke, offset, step=1.0):
     """Points along the stroke moved sideways by `offset`, turning round corners."""
     points = []
-    s = 0.0
+    s = PROBE_SHIFT
     joints = list(stroke.joints)
     while s <= stroke.length:
         while joints and joints[0][0] <= s:
@@ -555,9 +583,9 @@ def offset_path(stroke, offset, step=1.0):
             a0, a1 = angle_of(left_normal(before)), angle_of(left_normal(after))
             turn = (a1 - a0 + 540) % 360 - 180
             for i in range(1, 12):
-                points.append(add(p, mul(rotate((1, 0), a0 + turn * i / 12), offset)))
+                points.append(add(p, mul(rotate((1, 0), a0 + turn * i / 12), offset + PROBE_SHIFT)))
         p, t = stroke.at(s)
-        points.append(add(p, mul(left_normal(t), offset)))
+        points.append(add(p, mul(left_normal(t), offset + PROBE_SHIFT)))
         s += step
     return points
 
@@ -569,7 +597,7 @@ def check_stroke(name, stroke, band, positions, regions):
         for j in range(i + 1, len(regions)):
             for a in regions[i]:
                 for b in regions[j]:
-                    if boxes_meet(bbox(a), bbox(b)) and convex_overlap(a, b):
+                    if boxes_meet(bbox(a), bbox(b)) and overlap_area(a, b) > 1.0:
                         problems.append("%s: checkpoints %d and %d overlap" % (name, i, j))
     # A finger along the stroke, on its line and off to either side.
     for offset in (0.0, SIDE_OFFSET, -SIDE_OFFSET):
@@ -732,6 +760,8 @@ def build_digit(d):
         stroke = Stroke(pieces)
         band = stroke_band(stroke)
         positions, regions = place_points(stroke)
+        band = rounded(band)
+        regions = [rounded(region) for region in regions]
         problems += check_stroke(name, stroke, band, positions, regions)
         bounds = ink_bounds(stroke, positions)
         for c in range(len(positions)):

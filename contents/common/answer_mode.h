@@ -101,6 +101,9 @@ protected:
     virtual bool EmptyEntryCountsAsWrong() const { return false; }
     virtual int WrongChecksForHint() const { return 3; }
     virtual void ClearWrongEntry();          // below the hint: empties the entry
+    // Runs last after every wrong check, below the hint or at it (the gap table moves its
+    // selection to the first wrong gap). Nothing in the common form.
+    virtual void AfterWrongCheck() {}
     // In the hint state the check button asks the next question without a check (no
     // sound, no star); the common form checks the shown answer.
     virtual bool CheckButtonMovesOnFromHint() const { return false; }

@@ -74,6 +74,7 @@ void CAnswerMode::CheckStep() {
         ShowHint();
     else
         ClearWrongEntry();
+    AfterWrongCheck();
 }
 
 } // namespace sansu

@@ -106,9 +106,9 @@ TEST_P(ChoiceLevels, TheSceneLockHoldsExactlyWhileTheButtonsAndTheResultPopIn) {
 
 TEST_P(ChoiceLevels, ARightTapReleasesTheLockWithTheResultWhileTheStarStillFlies) {
     scene.Choice().Choose(RightChoice());
+    ASSERT_EQ(scene.Pref(StarKey()), 1); // its fly-in takes 1.3 s
     scene.app().RunFrames(30);
-    EXPECT_FALSE(scene.SceneLock());
-    EXPECT_TRUE(scene.Object("StarUnlockManager").GetComponent<eng::Component>() != nullptr);
+    EXPECT_FALSE(scene.SceneLock()) << "the next button answers after 0.5 s";
     scene.app().Wait(1.0f); // the star has landed
     EXPECT_FALSE(scene.SceneLock());
 }

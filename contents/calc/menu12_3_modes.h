@@ -1,0 +1,44 @@
+#pragma once
+// The modes of "Menu12_3ContentsScene", borrowing by taking the ones away first (11 or 12
+// minus 3 or 4; then a subtrahend of 3 to 6, or 5 to 9, that never repeats, from a minuend
+// whose ones are fewer), and their button classes.
+#include "contents/calc/borrowing_mode.h"
+#include "contents/common/mode_button.h"
+
+namespace sansu {
+
+class CMenu12_3ContentsSceneEasyMode final : public CBorrowingMode {
+public:
+    CMenu12_3ContentsSceneEasyMode()
+        : CBorrowingMode(ModeLevel::Easy, {BorrowMethod::OnesFirst, BorrowDraw::MinuendFirst, 11, 12, 3, 4}) {}
+};
+
+class CMenu12_3ContentsSceneEasyModeButton final : public CModeButton<CMenu12_3ContentsSceneEasyModeButton> {
+public:
+    CMenu12_3ContentsSceneEasyModeButton() : CModeButton(ModeLevel::Easy) {}
+};
+
+class CMenu12_3ContentsSceneNomalMode final : public CBorrowingMode {
+public:
+    CMenu12_3ContentsSceneNomalMode()
+        : CBorrowingMode(ModeLevel::Nomal, {BorrowMethod::OnesFirst, BorrowDraw::SubtrahendFirst, 11, 0, 3, 6}) {}
+};
+
+class CMenu12_3ContentsSceneNomalModeButton final : public CModeButton<CMenu12_3ContentsSceneNomalModeButton> {
+public:
+    CMenu12_3ContentsSceneNomalModeButton() : CModeButton(ModeLevel::Nomal) {}
+};
+
+class CMenu12_3ContentsSceneDifficultMode final : public CBorrowingMode {
+public:
+    CMenu12_3ContentsSceneDifficultMode()
+        : CBorrowingMode(ModeLevel::Difficult, {BorrowMethod::OnesFirst, BorrowDraw::SubtrahendFirst, 14, 0, 5, 9}) {}
+};
+
+class CMenu12_3ContentsSceneDifficultModeButton final
+    : public CModeButton<CMenu12_3ContentsSceneDifficultModeButton> {
+public:
+    CMenu12_3ContentsSceneDifficultModeButton() : CModeButton(ModeLevel::Difficult) {}
+};
+
+} // namespace sansu
