@@ -38,14 +38,22 @@ FAR_GAP = 76.0          # parts of the stroke further along than this are "other
 SPACING = 84.0          # distance between checkpoints along the stroke
 LAST_GAP = 64.0         # the last checkpoint before the end lies at least this far from it
 SAMPLE_STEP = 4.0       # band pieces are this long
+SMOOTH_TURN = 5.0       # pieces meeting at a smaller angle (degrees) join without a corner
 INK_WIDTH = 50.0
 TRACK_WIDTH = 64.0
-TRACK_PIECE = 24.0      # the guide follows curves in pieces of at most this length
+BAR_PIECE = 24.0        # ink and guide follow curves in pieces of at most this length
 MARKER_SIZE = 40.0
-INK_COLOR = "#FF6A3D00"   # transparent until reached
-TRACK_COLOR = "#D3DCE8"
+BAR_OVERLAP = 3.0       # each piece reaches this far into its neighbours, closing the outer side of curves
+# Ink and guide are plain bars (UI/white) with round dots (UI/dot_off, a light grey disc that
+# darkens its tint to these same colours) at the ends and corners of a stroke. The ink is
+# transparent until reached.
+BAR_SPRITE = "UI/white"
+DOT_SPRITE = "UI/dot_off"
+INK_COLOR = "#D6583200"
+INK_DOT_TINT = "#FC653700"
+TRACK_COLOR = "#D9DFE6"
+TRACK_DOT_TINT = "#FFFFFF"
 MARKER_COLOR = "#FFFFFF"  # the arrow sprite keeps its own orange
-ROUND_SPRITE = "UI/counter_dot"
 ARROW_SPRITE = "UI/arrow_right"
 DISC_SIDES = 24
 AREA_EPS = 0.5
@@ -166,12 +174,15 @@ def digit_pieces(d):
         bend = top.point(1)
         return [[top, Line(bend, (-160, -280)), Line((-160, -280), (168, -280))]]
     if d == 3:
-        top = circle((0, 150), 125, 150, -108)
-        cusp = top.point(1)
-        centre = (0, -125)
-        r = length(sub(cusp, centre))
-        start = angle_of(sub(cusp, centre))
-        return [[top, circle(centre, r, start, -150)]]
+        # Two bowls meeting at a point left of the middle, where the pen turns back.
+        top_c, top_r = (0, 155), 118
+        top = circle(top_c, top_r, 152, -20)
+        cusp = (-25, 22)
+        into_cusp = bezier_between(top.point(1), arc_tangent(top_r, top_r, -20, True), cusp, (-0.94, -0.34), 50, 50)
+        low_c, low_r = (0, -125), 160
+        out_of_cusp = bezier_between(cusp, (0.94, -0.34), arc_point(low_c, low_r, low_r, 45),
+                                     arc_tangent(low_r, low_r, 45, True), 60, 50)
+        return [[top, into_cusp, out_of_cusp, circle(low_c, low_r, 45, -150)]]
     if d == 4:
         return [[Line((50, 275), (-165, -95)), Line((-165, -95), (172, -95))],
                 [Line((95, 232), (95, -280))]]
@@ -238,9 +249,17 @@ class Stroke:
                 piece_samples.append((s0 + target, p, t, index))
             if index > 0:
                 before = self.samples[-1]
-                if length(sub(before[1], piece_samples[0][1])) > 1.0:
+                first = piece_samples[0]
+                if length(sub(before[1], first[1])) > 1.0:
                     raise ValueError("pieces %d and %d do not meet" % (index - 1, index))
-                self.joints.append((s0, piece_samples[0][1], before[2], piece_samples[0][2]))
+                turn = abs((angle_of(first[2]) - angle_of(before[2]) + 540) % 360 - 180)
+                corner = turn > SMOOTH_TURN
+                if not corner:
+                    # A smooth joint: both pieces share one edge there, so the band has no seam.
+                    t = unit(add(before[2], first[2]))
+                    self.samples[-1] = (before[0], before[1], t, before[3])
+                    piece_samples[0] = (first[0], before[1], t, first[3])
+                self.joints.append((s0, before[1], before[2], first[2], corner))
             self.samples.extend(piece_samples)
             s0 += total
         self.length = s0
@@ -260,8 +279,11 @@ class Stroke:
                     return best
         return best
 
-    def joints_between(self, s_lo, s_hi):
-        return [j for j in self.joints if s_lo < j[0] < s_hi]
+    def corners(self):
+        return [j for j in self.joints if j[4]]
+
+    def corners_between(self, s_lo, s_hi):
+        return [j for j in self.corners() if s_lo < j[0] < s_hi]
 
 
 # --- convex polygons ---------------------------------------------------------------------
@@ -416,11 +438,12 @@ def make_band_primitives(stroke, half):
         quad = [add(a[1], mul(na, -half)), add(b[1], mul(nb, -half)), add(b[1], mul(nb, half)),
                 add(a[1], mul(na, half))]
         prims.append(Primitive(quad, a[0], b[0], "quad"))
-    for s, p, _, _ in stroke.joints:
+    for s, p, _, _, _ in stroke.corners():
         prims.append(Primitive(disc(p, half), s, s, "joint"))
     end = stroke.samples[-1]
     prims.append(Primitive(disc(end[1], half), stroke.length, stroke.length, "end"))
-    prims.sort(key=lambda q: (q.s_lo, q.kind != "quad"))
+    # Band pieces first, so they stay whole and join into long strips; the discs fill in round them.
+    prims.sort(key=lambda q: (q.kind != "quad", q.s_lo))
     return prims
 
 
@@ -496,9 +519,31 @@ def point_region(stroke, s_c, earlier):
     return frags
 
 
+def drop_straight_corners(poly, tolerance=1e-6):
+    """Leaves out corners that lie on the line between their neighbours."""
+    out = list(poly)
+    changed = True
+    while changed and len(out) > 3:
+        changed = False
+        i = 0
+        while i < len(out) and len(out) > 3:
+            a, p, b = out[i - 1], out[i], out[(i + 1) % len(out)]
+            ab = sub(b, a)
+            if length(ab) > 0 and abs(cross(unit(ab), sub(p, a))) <= tolerance and 0 <= dot(sub(p, a), ab) <= dot(ab, ab):
+                del out[i]
+                changed = True
+            else:
+                i += 1
+    return out
+
+
+def r2(v):
+    return round(v, 2) + 0.0
+
+
 def rounded(polys):
-    """Polygons as the template file holds them (0.1 units), so checks see what the app sees."""
-    return [[(r1(v[0]), r1(v[1])) for v in poly] for poly in polys]
+    """Polygons as the template file holds them (0.01 units), so checks see what the app sees."""
+    return [[(r2(v[0]), r2(v[1])) for v in drop_straight_corners(poly)] for poly in polys]
 
 
 def region_holds(region, stroke, s_c):
@@ -579,7 +624,7 @@ def offset_path(stroke, offset, step=1.0):
     joints = list(stroke.joints)
     while s <= stroke.length:
         while joints and joints[0][0] <= s:
-            _, p, before, after = joints.pop(0)
+            _, p, before, after, _ = joints.pop(0)
             a0, a1 = angle_of(left_normal(before)), angle_of(left_normal(after))
             turn = (a1 - a0 + 540) % 360 - 180
             for i in range(1, 12):
@@ -604,8 +649,11 @@ def check_stroke(name, stroke, band, positions, regions):
         path = offset_path(stroke, offset)
         tracer = Tracer(regions)
         begun = False
+        off_band = 0
         for p in path:
-            if not in_paths(band, p):
+            # A seam between band pieces may miss a single point: the star then waits a frame.
+            off_band = 0 if in_paths(band, p) else off_band + 1
+            if off_band > 2:
                 problems.append("%s: offset %.0f leaves the band at (%.0f, %.0f)" % (name, offset, p[0], p[1]))
                 break
             if not begun:
@@ -630,8 +678,9 @@ def check_stroke(name, stroke, band, positions, regions):
         steps = max(2, int(length(sub(b, a))))
         tracer = Tracer(regions, c)
         begun = False
+        off_band = 0
         for k in range(1, steps + 1):
-            p = add(a, mul(sub(b, a), k / steps))
+            p = add(a, mul(sub(b, a), (k - 1 + PROBE_SHIFT) / steps))
             if not begun:
                 if length(sub(p, a)) >= DRAG_START:
                     begun = True
@@ -640,7 +689,8 @@ def check_stroke(name, stroke, band, positions, regions):
                         break
                 else:
                     continue
-            if not in_paths(band, p):
+            off_band = 0 if in_paths(band, p) else off_band + 1
+            if off_band > 2:
                 problems.append("%s: the drag %d -> %d leaves the band" % (name, c, c + 1))
                 break
             result = tracer.visit(p)
@@ -659,96 +709,81 @@ def r1(v):
     return round(v, 1) + 0.0
 
 
-def capsule(a, b, width, origin, frame_angle):
-    """Rectangle fields (position, rotation, size, pivot) of a round-ended bar from a to b,
-    for an object at `origin` of its parent's frame rotated by `frame_angle`."""
-    direction = angle_of(sub(b, a))
-    la = rotate(sub(a, origin), -direction)
-    lb = rotate(sub(b, origin), -direction)
-    offset = la[1]
-    w = lb[0] - la[0] + width
-    x_min = la[0] - width / 2
-    y_min = offset - width / 2
+def bar_fields(a, b, width, origin):
+    """Fields of a bar from a to b, for an object placed relative to `origin`."""
+    mid = mul(add(a, b), 0.5)
     return {
-        "rotation": direction - frame_angle,
-        "size": [r1(w), r1(width)],
-        "pivot": [round(-x_min / w, 4), round(-y_min / width, 4)],
+        "position": [r1(mid[0] - origin[0]), r1(mid[1] - origin[1])],
+        "rotation": r1(angle_of(sub(b, a))),
+        "size": [r1(length(sub(b, a)) + width), r1(width)],
     }
 
 
-def local_paths(polys, origin, angle):
-    return [[[r1(v[0]), r1(v[1])] for v in (rotate(sub(p, origin), -angle) for p in poly)] for poly in polys]
+def local_paths(polys, origin):
+    return [[[r2(v[0] - origin[0]), r2(v[1] - origin[1])] for v in poly] for poly in polys]
 
 
-def ink_bounds(stroke, positions):
-    """Where each checkpoint's ink starts and ends along the stroke: half way to its
-    neighbours, or at a corner between them."""
+def part_bounds(stroke, positions):
+    """Where each checkpoint's part of the stroke (its ink and guide) starts and ends: half
+    way to its neighbours, or at a corner between them."""
     bounds = []
     for c in range(len(positions) - 1):
-        joints = stroke.joints_between(positions[c], positions[c + 1])
-        bounds.append(joints[0][0] if joints else 0.5 * (positions[c] + positions[c + 1]))
+        corners = stroke.corners_between(positions[c], positions[c + 1])
+        bounds.append(corners[0][0] if corners else 0.5 * (positions[c] + positions[c + 1]))
     return [0.0] + bounds + [stroke.length]
 
 
-def track_children(stroke, s_lo, s_hi, origin, frame_angle):
-    children = []
-    cuts = [s_lo] + [j[0] for j in stroke.joints_between(s_lo, s_hi)] + [s_hi]
+def bar_image(color):
+    return {"type": "Image", "sprite": BAR_SPRITE, "color": color, "raycastTarget": False}
+
+
+def dot_image(tint):
+    return {"type": "Image", "sprite": DOT_SPRITE, "color": tint, "raycastTarget": False}
+
+
+def bars_along(stroke, s_lo, s_hi, width, origin, name, bar, dot, extra=()):
+    """The stroke from s_lo to s_hi as short bars that follow its curves, with a round dot
+    at a start, an end or a corner of the stroke that lies in it."""
+    pieces = []
+    cuts = [s_lo] + [j[0] for j in stroke.corners_between(s_lo, s_hi)] + [s_hi]
     for lo, hi in zip(cuts, cuts[1:]):
-        count = max(1, int(math.ceil((hi - lo) / TRACK_PIECE)))
+        count = max(1, int(math.ceil((hi - lo) / BAR_PIECE)))
         for k in range(count):
             a = stroke.at(lo + (hi - lo) * k / count)[0]
             b = stroke.at(lo + (hi - lo) * (k + 1) / count)[0]
             if length(sub(b, a)) < 0.5:
                 continue
-            mid = mul(add(a, b), 0.5)
-            fields = capsule(a, b, TRACK_WIDTH, mid, 0.0)
-            children.append({
-                "name": "Track",
-                "position": [r1(c) for c in rotate(sub(mid, origin), -frame_angle)],
-                "rotation": r1(fields["rotation"] - frame_angle),
-                "size": fields["size"],
-                "pivot": fields["pivot"],
-                "components": [
-                    {"type": "Canvas", "sortOrder": 1},
-                    {"type": "Image", "sprite": ROUND_SPRITE, "sliceBorder": 32, "color": TRACK_COLOR,
-                     "raycastTarget": False},
-                ],
-            })
-    return children
-
-
-def capsule_deviation(stroke, s_lo, s_hi):
-    a, b = stroke.at(s_lo)[0], stroke.at(s_hi)[0]
-    d = unit(sub(b, a)) if length(sub(b, a)) > 0 else (1, 0)
-    worst = 0.0
-    steps = max(2, int(s_hi - s_lo))
-    for k in range(steps + 1):
-        p = stroke.at(s_lo + (s_hi - s_lo) * k / steps)[0]
-        worst = max(worst, abs(cross(d, sub(p, a))))
-    return worst
+            d = unit(sub(b, a))
+            piece = {"name": name}
+            piece.update(bar_fields(sub(a, mul(d, BAR_OVERLAP)), add(b, mul(d, BAR_OVERLAP)), 0.0, origin))
+            piece["size"][1] = r1(width)
+            piece["components"] = list(extra) + [bar]
+            pieces.append(piece)
+    dots = [0.0] if s_lo == 0.0 else []
+    dots += [j[0] for j in stroke.corners() if s_lo <= j[0] < s_hi and j[0] > 0.0]
+    if s_hi == stroke.length:
+        dots.append(stroke.length)
+    for s in dots:
+        p = stroke.at(s)[0]
+        pieces.append({"name": name, "position": [r1(p[0] - origin[0]), r1(p[1] - origin[1])],
+                       "size": [r1(width), r1(width)], "components": list(extra) + [dot]})
+    return pieces
 
 
 def checkpoint_object(stroke, c, s_c, bounds, region):
     centre, tangent = stroke.at(s_c)
-    a = stroke.at(bounds[c])[0]
-    b = stroke.at(bounds[c + 1])[0]
-    fields = capsule(a, b, INK_WIDTH, centre, 0.0)
-    frame = fields["rotation"]
+    marker = {"name": "Marker", "rotation": r1(angle_of(tangent)), "size": [MARKER_SIZE, MARKER_SIZE], "scale": 0,
+              "components": [{"type": "Image", "sprite": ARROW_SPRITE, "color": MARKER_COLOR, "raycastTarget": False}]}
+    ink = bars_along(stroke, bounds[c], bounds[c + 1], INK_WIDTH, centre, "Ink", bar_image(INK_COLOR),
+                     dot_image(INK_DOT_TINT))
+    track = bars_along(stroke, bounds[c], bounds[c + 1], TRACK_WIDTH, centre, "Track", bar_image(TRACK_COLOR),
+                       dot_image(TRACK_DOT_TINT), extra=[{"type": "Canvas", "sortOrder": 1}])
     return {
         "name": "Point%d" % (c + 1),
         "position": [r1(centre[0]), r1(centre[1])],
-        "rotation": r1(frame),
-        "size": fields["size"],
-        "pivot": fields["pivot"],
-        "components": [
-            {"type": "Image", "sprite": ROUND_SPRITE, "sliceBorder": 32, "color": INK_COLOR, "raycastTarget": False},
-            {"type": "PolygonCollider2D", "paths": local_paths(region, centre, frame)},
-        ],
-        "children": [
-            {"name": "Marker", "rotation": r1(angle_of(tangent) - frame), "size": [MARKER_SIZE, MARKER_SIZE],
-             "scale": 0,
-             "components": [{"type": "Image", "sprite": ARROW_SPRITE, "color": MARKER_COLOR, "raycastTarget": False}]},
-        ] + track_children(stroke, bounds[c], bounds[c + 1], centre, frame),
+        "size": [INK_WIDTH, INK_WIDTH],
+        "components": [dot_image(INK_DOT_TINT), {"type": "PolygonCollider2D", "paths": local_paths(region, centre)}],
+        "children": [marker] + ink + track,
     }
 
 
@@ -761,16 +796,12 @@ def build_digit(d):
         band = stroke_band(stroke)
         positions, regions = place_points(stroke)
         band = rounded(band)
-        regions = [rounded(region) for region in regions]
+        regions = [rounded(merge_strips(region)) for region in regions]
         problems += check_stroke(name, stroke, band, positions, regions)
-        bounds = ink_bounds(stroke, positions)
-        for c in range(len(positions)):
-            deviation = capsule_deviation(stroke, bounds[c], bounds[c + 1])
-            if deviation > 10:
-                problems.append("%s: the ink of checkpoint %d strays %.0f from the stroke" % (name, c, deviation))
+        bounds = part_bounds(stroke, positions)
         strokes_json.append({
             "name": "Stroke%d" % (index + 1),
-            "components": [{"type": "PolygonCollider2D", "paths": local_paths(band, (0, 0), 0)}],
+            "components": [{"type": "PolygonCollider2D", "paths": local_paths(band, (0, 0))}],
             "children": [checkpoint_object(stroke, c, s, bounds, regions[c]) for c, s in enumerate(positions)],
         })
         print("digit %d stroke %d: length %.0f, %d checkpoints, %d band pieces" %

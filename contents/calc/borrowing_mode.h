@@ -11,7 +11,8 @@
 //
 // In both, the minuend's row has 10 red counters and M - 10 blue ones. The colours are set
 // with the question; the rows the method does not colour keep the scene's colours.
-#include "contents/calc/carry_addition_mode.h"
+#include "contents/calc/carry_borrow_levels.h"
+#include "contents/common/teen_answer_row.h"
 #include "engine/core/math.h"
 
 namespace sansu {
@@ -29,12 +30,12 @@ enum class BorrowDraw {
 
 // Ranges include both ends.
 struct BorrowLevel {
-    BorrowMethod method;
-    BorrowDraw draw;
-    int minuendLo;
-    int minuendHi; // unused with SubtrahendFirst
-    int subtrahendLo;
-    int subtrahendHi;
+    BorrowMethod method = BorrowMethod::FromTheTen;
+    BorrowDraw draw = BorrowDraw::MinuendFirst;
+    int minuendLo = 0;
+    int minuendHi = 0; // unused with SubtrahendFirst
+    int subtrahendLo = 0;
+    int subtrahendHi = 0;
 };
 
 inline constexpr eng::Color kTenCounterColor{1, 0, 0, 1};  // red

@@ -3,6 +3,7 @@
 // that never repeats the previous question's, a second addend that takes the sum to 10 or
 // more, and the sum typed with one key press. The counter rows hold 10 pictures for each
 // addend and 20 for the sum.
+#include "contents/calc/carry_borrow_levels.h"
 #include "contents/common/teen_answer_row.h"
 
 namespace sansu {
@@ -16,7 +17,6 @@ struct CarryAdditionLevel {
     bool countersFromStart;
 };
 
-inline constexpr int kCarryBorrowLevels = 3;
 inline constexpr TeenCounterRows kCarryAdditionRows{10, 10, 20};
 
 class CCarryAdditionMode : public CTeenAnswerRowMode {

@@ -52,7 +52,13 @@ void RelabelNumber(const ExplanationTimeline& page, const std::string& path, int
     });
 }
 
-void ShowResult(const ExplanationTimeline& page, std::string sentence, float after, std::function<void()> atButtonStart) {
+void ShiftWorldX(ExplanationTimeline& page, const std::string& path, float dx, float after, float over) {
+    if (eng::GameObject* object = page.Object(path))
+        page.MoveX(path, object->transform().position().x + dx, after, over);
+}
+
+void ShowResult(const ExplanationTimeline& page, std::string sentence, float after,
+                std::function<void()> atButtonStart) {
     ExplanationTimeline timeline = page;
     timeline.PopIn("#2", after, kResultPopSeconds)
         .OnComplete([timeline, sentence = std::move(sentence), atButtonStart = std::move(atButtonStart)]() mutable {

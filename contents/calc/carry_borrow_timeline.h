@@ -10,10 +10,6 @@
 
 namespace sansu {
 
-// Pitch of the blocks in a row, in canvas units: the demonstrations move blocks by whole
-// or half pitches.
-inline constexpr float kBlockPitch = 40;
-
 // From `after`: the title typed in over 1 s, the written calculation faded in over 1 s
 // 1.5 s later, and "を ブロックで みると" typed in over 1 s 2.5 s after the title.
 void PlayHeading(ExplanationTimeline& page, const std::string& title, float after);
@@ -29,6 +25,10 @@ void FadeInNumber(ExplanationTimeline& page, const std::string& path, int spoken
 // Relabels a number text: it shrinks over 0.2 s (InBack) from `after`, then shows `number`
 // and pops in over 0.2 s, the number being spoken as the pop-in starts.
 void RelabelNumber(const ExplanationTimeline& page, const std::string& path, int number, float after);
+
+// Moves the object's world x by `dx` from where it is now (read at once) over `over` from
+// `after`.
+void ShiftWorldX(ExplanationTimeline& page, const std::string& path, float dx, float after, float over);
 
 // The result box pops in over 0.5 s from `after`; then its sentence is typed in over 3 s;
 // then the page's button pops in over 0.4 s after 0.3 s. `atButtonStart` (may be empty)

@@ -1,6 +1,8 @@
 #include "contents/calc/explanation_11_1.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contents/calc/carry_borrow_timeline.h"
@@ -27,6 +29,9 @@ constexpr float kButtonShrinkSeconds = 0.2f;
 constexpr float kBlockMoveDelaySeconds = 1;
 constexpr float kBlockMoveSeconds = 1;
 constexpr float kCloseUpSeconds = 0.5f;
+// How far the blocks left behind close up (world x).
+constexpr float kPage1CloseUp = -20;
+constexpr float kPage2CloseUp = 30;
 
 // The moved block's curve, through local points of its row.
 const std::vector<eng::Vec3> kPage1Path{{35.9f, -44.6f, 0}, {-20.39999f, -2.100002f, 0}};
@@ -48,14 +53,14 @@ void PlayBlocksPage(ExplanationTimeline& page, const char* title, int first, int
 void MoveBlockAlongPath(ExplanationTimeline& page, const std::string& path, const std::vector<eng::Vec3>& points,
                         std::function<void()> arrived) {
     eng::GameObject* block = page.Object(path);
-    if (!block) return;
-    eng::tween::LocalPath(*block, points, kBlockMoveSeconds).SetDelay(kBlockMoveDelaySeconds).OnComplete(std::move(arrived));
-}
-
-// Moves the object's world x by `dx` (from where it is now) over 0.5 s from `after`.
-void ShiftX(ExplanationTimeline& page, const std::string& path, float dx, float after) {
-    if (eng::GameObject* object = page.Object(path))
-        page.MoveX(path, object->transform().position().x + dx, after, kCloseUpSeconds);
+    if (!block) {
+        // Nothing to move (logged): the demonstration goes on when the move would have ended.
+        page.Call(kBlockMoveDelaySeconds + kBlockMoveSeconds, std::move(arrived));
+        return;
+    }
+    eng::tween::LocalPath(*block, points, kBlockMoveSeconds)
+        .SetDelay(kBlockMoveDelaySeconds)
+        .OnComplete(std::move(arrived));
 }
 
 } // namespace
@@ -70,11 +75,10 @@ CMenu11_1ContentsSceneEasyModeButton::CMenu11_1ContentsSceneEasyModeButton() : C
 
 void CMenu11_1ContentsSceneEasyMode::DeclareContract(eng::SceneContract& contract) const {
     CExplanationMode::DeclareContract(contract);
-    for (const char* page : {"#0", "#1"}) {
-        const std::string p = page;
-        for (const char* path : {"/#0/#0", "/#0/#1", "/#0/#2", "/#1/#0", "/#1/#1", "/#1/#2", "/#1/#3", "/#2/#0", "/#3", "/#4"})
-            contract.ChildPath(p + path);
-    }
+    constexpr const char* kPageParts[] = {"/#0/#0", "/#0/#1", "/#0/#2", "/#1/#0", "/#1/#1",
+                                          "/#1/#2", "/#1/#3", "/#2/#0", "/#3",    "/#4"};
+    for (const char* page : {"#0", "#1"})
+        for (const char* part : kPageParts) contract.ChildPath(std::string(page) + part);
     // The blocks the demonstrations move: page 1's second row (4 blocks), page 2's first row (3).
     contract.ChildPath("#0/#1/#1/#3");
     contract.ChildPath("#1/#1/#0/#2");
@@ -108,7 +112,7 @@ void CMenu11_1ContentsSceneEasyMode::AfterFirstBlockMoved() {
     RelabelNumber(page, "#1/#2", 10, 0.5f);
     if (eng::GameObject* row = page.Object("#1/#1"))
         for (int k = 1; k < row->childCount(); ++k)
-            ShiftX(page, "#1/#1/#" + std::to_string(k), -kBlockPitch / 2, 1 + 0.05f * k);
+            ShiftWorldX(page, "#1/#1/#" + std::to_string(k), kPage1CloseUp, 1 + 0.05f * k, kCloseUpSeconds);
     RelabelNumber(page, "#1/#3", 3, 2);
     ShowResult(page, kResult1, 3);
 }
@@ -124,8 +128,8 @@ void CMenu11_1ContentsSceneEasyMode::AwaseruButton2Clicked() {
 // element and clears the content on a first view.
 void CMenu11_1ContentsSceneEasyMode::AfterSecondBlockMoved() {
     ExplanationTimeline page = PageTimeline(2);
-    ShiftX(page, "#1/#0/#1", 30, 0.55f);
-    ShiftX(page, "#1/#0/#0", 30, 0.6f);
+    ShiftWorldX(page, "#1/#0/#1", kPage2CloseUp, 0.55f, kCloseUpSeconds);
+    ShiftWorldX(page, "#1/#0/#0", kPage2CloseUp, 0.6f, kCloseUpSeconds);
     RelabelNumber(page, "#1/#2", 2, 1);
     RelabelNumber(page, "#1/#3", 10, 2);
     ShowResult(page, kResult2, 3, eng::Guard(this, [this] { FirstViewClear(); }));

@@ -9,7 +9,8 @@ namespace sansu {
 class CMenu12_2ContentsSceneEasyMode final : public CBorrowingMode {
 public:
     CMenu12_2ContentsSceneEasyMode()
-        : CBorrowingMode(ModeLevel::Easy, {BorrowMethod::FromTheTen, BorrowDraw::MinuendFirst, 11, 18, 9, 9}) {}
+        : CBorrowingMode(ModeLevel::Easy, {.method = BorrowMethod::FromTheTen, .minuendLo = 11,
+                          .minuendHi = 18, .subtrahendLo = 9, .subtrahendHi = 9}) {}
 };
 
 class CMenu12_2ContentsSceneEasyModeButton final : public CModeButton<CMenu12_2ContentsSceneEasyModeButton> {
@@ -20,7 +21,8 @@ public:
 class CMenu12_2ContentsSceneNomalMode final : public CBorrowingMode {
 public:
     CMenu12_2ContentsSceneNomalMode()
-        : CBorrowingMode(ModeLevel::Nomal, {BorrowMethod::FromTheTen, BorrowDraw::MinuendFirst, 11, 17, 8, 8}) {}
+        : CBorrowingMode(ModeLevel::Nomal, {.method = BorrowMethod::FromTheTen, .minuendLo = 11,
+                          .minuendHi = 17, .subtrahendLo = 8, .subtrahendHi = 8}) {}
 };
 
 class CMenu12_2ContentsSceneNomalModeButton final : public CModeButton<CMenu12_2ContentsSceneNomalModeButton> {
@@ -31,7 +33,8 @@ public:
 class CMenu12_2ContentsSceneDifficultMode final : public CBorrowingMode {
 public:
     CMenu12_2ContentsSceneDifficultMode()
-        : CBorrowingMode(ModeLevel::Difficult, {BorrowMethod::FromTheTen, BorrowDraw::MinuendFirst, 11, 16, 7, 7}) {}
+        : CBorrowingMode(ModeLevel::Difficult, {.method = BorrowMethod::FromTheTen, .minuendLo = 11,
+                          .minuendHi = 16, .subtrahendLo = 7, .subtrahendHi = 7}) {}
 };
 
 class CMenu12_2ContentsSceneDifficultModeButton final

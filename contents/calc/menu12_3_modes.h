@@ -10,7 +10,8 @@ namespace sansu {
 class CMenu12_3ContentsSceneEasyMode final : public CBorrowingMode {
 public:
     CMenu12_3ContentsSceneEasyMode()
-        : CBorrowingMode(ModeLevel::Easy, {BorrowMethod::OnesFirst, BorrowDraw::MinuendFirst, 11, 12, 3, 4}) {}
+        : CBorrowingMode(ModeLevel::Easy, {.method = BorrowMethod::OnesFirst, .minuendLo = 11,
+                          .minuendHi = 12, .subtrahendLo = 3, .subtrahendHi = 4}) {}
 };
 
 class CMenu12_3ContentsSceneEasyModeButton final : public CModeButton<CMenu12_3ContentsSceneEasyModeButton> {
@@ -21,7 +22,8 @@ public:
 class CMenu12_3ContentsSceneNomalMode final : public CBorrowingMode {
 public:
     CMenu12_3ContentsSceneNomalMode()
-        : CBorrowingMode(ModeLevel::Nomal, {BorrowMethod::OnesFirst, BorrowDraw::SubtrahendFirst, 11, 0, 3, 6}) {}
+        : CBorrowingMode(ModeLevel::Nomal, {.method = BorrowMethod::OnesFirst, .draw = BorrowDraw::SubtrahendFirst,
+                          .minuendLo = 11, .subtrahendLo = 3, .subtrahendHi = 6}) {}
 };
 
 class CMenu12_3ContentsSceneNomalModeButton final : public CModeButton<CMenu12_3ContentsSceneNomalModeButton> {
@@ -32,7 +34,8 @@ public:
 class CMenu12_3ContentsSceneDifficultMode final : public CBorrowingMode {
 public:
     CMenu12_3ContentsSceneDifficultMode()
-        : CBorrowingMode(ModeLevel::Difficult, {BorrowMethod::OnesFirst, BorrowDraw::SubtrahendFirst, 14, 0, 5, 9}) {}
+        : CBorrowingMode(ModeLevel::Difficult, {.method = BorrowMethod::OnesFirst, .draw = BorrowDraw::SubtrahendFirst,
+                          .minuendLo = 14, .subtrahendLo = 5, .subtrahendHi = 9}) {}
 };
 
 class CMenu12_3ContentsSceneDifficultModeButton final

@@ -55,6 +55,9 @@ public:
     int m_nFalseNumber = 0;
 
     void CrateQuestion() override;
+    // Lays the table out for the current start number and gaps and selects gap 0 (the
+    // third step of SetQuestion; public so that a chosen table can be posed).
+    void ShowQuestion() override;
     // True iff all five gaps hold their numbers; empties the wrong gaps and notes the first
     // of them in m_nFalseNumber. Meant for a table without empty gaps.
     bool CheckAnswer() override;
@@ -80,7 +83,6 @@ protected:
 
     void BuildTables() override { m_nMondaiList.emplace(); }
     void DropTables() override;
-    void ShowQuestion() override;
     void ShowHintAnswer() override;
     // The selected gap's text.
     eng::Text* EntryText() override;
