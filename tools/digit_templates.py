@@ -11,9 +11,12 @@ what the tracing mode reads by child index:
     template root "Digit{d}"          placed at the tracing area's centre
       child s: stroke s               PolygonCollider2D: a wide band around the whole stroke
         child c: checkpoint c         PolygonCollider2D: its part of the band
-                                      Image: the ink of its part of the stroke (alpha 0)
-          child 0: marker             an arrow in the writing direction (scale 0)
-          child 1...: track           the faint guide of its part of the stroke
+                                      Image: a dot of ink on the checkpoint (alpha 0)
+          child 0: "Marker"           an arrow in the writing direction (scale 0)
+          children "Ink"              the ink along its part of the stroke (alpha 0); the
+                                      mode fades them with the checkpoint's own image
+          children "Track"            the faint guide along its part of the stroke, drawn
+                                      under every ink (a canvas of sort order 1)
 
 The engine tests polygon paths even-odd, so every collider is written as pieces that do
 not overlap. Checkpoints lie where only one part of the stroke passes (never on a crossing,

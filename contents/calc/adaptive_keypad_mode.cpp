@@ -33,14 +33,15 @@ void CAdaptiveKeypadStoryMode::ShowHintAnswer() {
 void CAdaptiveKeypadStoryMode::ChangeKeyPad() {
     eng::GameObject* keypad = Part("#2");
     if (!keypad) return;
-    const bool oneDigit = SlotTakesOneDigit(m_nSelectNumber);
+    // The number the selected slot expects has one digit: keys 0 to 9, else 10 to 19.
+    const bool IsKeta1 = SlotTakesOneDigit(m_nSelectNumber);
     const int change = ++m_nKeypadChange;
     HoldSceneLock();
     eng::tween::Kill(*keypad);
     eng::tween::Scale(*keypad, 0.0f, kKeypadRelabelHalfSeconds);
-    eng::tween::DelayedCall(*this, kKeypadRelabelHalfSeconds, eng::Guard(this, [this, change, oneDigit] {
+    eng::tween::DelayedCall(*this, kKeypadRelabelHalfSeconds, eng::Guard(this, [this, change, IsKeta1] {
         if (change != m_nKeypadChange) return;
-        RelabelKeys(oneDigit);
+        RelabelKeys(IsKeta1);
         if (eng::GameObject* pad = Part("#2")) eng::tween::Scale(*pad, 1.0f, kKeypadRelabelHalfSeconds);
         eng::tween::DelayedCall(*this, kKeypadRelabelHalfSeconds, eng::Guard(this, [this, change] {
             if (change == m_nKeypadChange) ReleaseSceneLock();
@@ -48,7 +49,7 @@ void CAdaptiveKeypadStoryMode::ChangeKeyPad() {
     }));
 }
 
-void CAdaptiveKeypadStoryMode::RelabelKeys(bool oneDigit) {
+void CAdaptiveKeypadStoryMode::RelabelKeys(bool IsKeta1) {
     eng::GameObject* keypad = Part("#2");
     if (!keypad) return;
     for (int i = 0; i < kKeyCount; ++i) {
@@ -57,7 +58,7 @@ void CAdaptiveKeypadStoryMode::RelabelKeys(bool oneDigit) {
             eng::LogError(Who() + ": the keypad has no key " + std::to_string(i));
             continue;
         }
-        const std::string number = std::to_string(oneDigit ? i : i + kTeenKeyOffset);
+        const std::string number = std::to_string(IsKeta1 ? i : i + kTeenKeyOffset);
         key->SetName(number);
         if (auto* label = key->GetComponentInChildren<eng::Text>())
             label->SetText(number);

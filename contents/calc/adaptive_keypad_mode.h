@@ -33,7 +33,7 @@ protected:
     void ShowHintAnswer() override;
 
 private:
-    void RelabelKeys(bool oneDigit);
+    void RelabelKeys(bool IsKeta1);
     void HoldSceneLock();
     void ReleaseSceneLock();
 

@@ -6,7 +6,6 @@
 // A story is rich text: "1Num1" stands for the first number L (written red), "2Num2" for
 // the second number R (written blue). The stories carry no counter markers, so the fill-in
 // replaces the two placeholders and nothing else.
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -47,7 +47,8 @@ bool CEquationStoryMode::IsAddition() const { return Operation() != kStorySubtra
 void CEquationStoryMode::CrateQuestion() {
     DrawNoRepeat(kFirstStory, kLastStory, m_nMondaiNumber);
     if (m_nMondaiNumber >= static_cast<int>(m_nIsPlusMinus.size()))
-        eng::LogError(Who() + ": no operation for story " + std::to_string(m_nMondaiNumber) + "; it is taken as an addition");
+        eng::LogError(Who() + ": no operation for story " + std::to_string(m_nMondaiNumber) +
+                      "; it is taken as an addition");
     const EquationNumberRule& rule = m_Rules.For(Operation());
     // One memory for L whatever the operation.
     DrawNoRepeat(rule.leftLo, rule.leftHi, m_nLeftNumber);

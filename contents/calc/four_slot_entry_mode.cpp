@@ -8,7 +8,6 @@
 #include "contents/common/answer_boxes.h"
 #include "contents/common/number_text.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "shell/sound_maneger.h"

@@ -11,7 +11,8 @@ namespace sansu {
 
 class CMenu10_1ContentsSceneEasyMode final : public CThreeNumberMode {
 public:
-    CMenu10_1ContentsSceneEasyMode() : CThreeNumberMode(ModeLevel::Easy, {ThreeNumberKind::Addition, ThreeNumberEntry::OnePress, {}}) {}
+    CMenu10_1ContentsSceneEasyMode()
+        : CThreeNumberMode(ModeLevel::Easy, {ThreeNumberKind::Addition, ThreeNumberEntry::OnePress, {}}) {}
 };
 
 class CMenu10_1ContentsSceneEasyModeButton final : public CModeButton<CMenu10_1ContentsSceneEasyModeButton> {
@@ -21,7 +22,8 @@ public:
 
 class CMenu10_1ContentsSceneNomalMode final : public CThreeNumberMode {
 public:
-    CMenu10_1ContentsSceneNomalMode() : CThreeNumberMode(ModeLevel::Nomal, {ThreeNumberKind::Addition, ThreeNumberEntry::TwoDigit, {}}) {}
+    CMenu10_1ContentsSceneNomalMode()
+        : CThreeNumberMode(ModeLevel::Nomal, {ThreeNumberKind::Addition, ThreeNumberEntry::TwoDigit, {}}) {}
 };
 
 class CMenu10_1ContentsSceneNomalModeButton final : public CModeButton<CMenu10_1ContentsSceneNomalModeButton> {
@@ -31,7 +33,8 @@ public:
 
 class CMenu10_1ContentsSceneDifficultMode final : public CThreeNumberMode {
 public:
-    CMenu10_1ContentsSceneDifficultMode() : CThreeNumberMode(ModeLevel::Difficult, {ThreeNumberKind::Addition, ThreeNumberEntry::TwoDigit, {}}) {}
+    CMenu10_1ContentsSceneDifficultMode()
+        : CThreeNumberMode(ModeLevel::Difficult, {ThreeNumberKind::Addition, ThreeNumberEntry::TwoDigit, {}}) {}
 };
 
 class CMenu10_1ContentsSceneDifficultModeButton final : public CModeButton<CMenu10_1ContentsSceneDifficultModeButton> {
@@ -44,7 +47,8 @@ public:
     CMenu10_1ContentsSceneDifficult1Mode() : CThreeNumberStoryMode(ThreeNumberKind::Addition, AdditionStories(), {}) {}
 };
 
-class CMenu10_1ContentsSceneDifficult1ModeButton final : public CModeButton<CMenu10_1ContentsSceneDifficult1ModeButton> {
+class CMenu10_1ContentsSceneDifficult1ModeButton final
+    : public CModeButton<CMenu10_1ContentsSceneDifficult1ModeButton> {
 public:
     CMenu10_1ContentsSceneDifficult1ModeButton() : CModeButton(ModeLevel::Difficult1) {}
 };

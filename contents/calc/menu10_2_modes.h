@@ -12,7 +12,8 @@ namespace sansu {
 
 class CMenu10_2ContentsSceneEasyMode final : public CThreeNumberMode {
 public:
-    CMenu10_2ContentsSceneEasyMode() : CThreeNumberMode(ModeLevel::Easy, {ThreeNumberKind::Subtraction, ThreeNumberEntry::OnePress, {}}) {}
+    CMenu10_2ContentsSceneEasyMode()
+        : CThreeNumberMode(ModeLevel::Easy, {ThreeNumberKind::Subtraction, ThreeNumberEntry::OnePress, {}}) {}
 };
 
 class CMenu10_2ContentsSceneEasyModeButton final : public CModeButton<CMenu10_2ContentsSceneEasyModeButton> {
@@ -22,7 +23,8 @@ public:
 
 class CMenu10_2ContentsSceneNomalMode final : public CThreeNumberMode {
 public:
-    CMenu10_2ContentsSceneNomalMode() : CThreeNumberMode(ModeLevel::Nomal, {ThreeNumberKind::Subtraction, ThreeNumberEntry::OnePress, {}}) {}
+    CMenu10_2ContentsSceneNomalMode()
+        : CThreeNumberMode(ModeLevel::Nomal, {ThreeNumberKind::Subtraction, ThreeNumberEntry::OnePress, {}}) {}
 };
 
 class CMenu10_2ContentsSceneNomalModeButton final : public CModeButton<CMenu10_2ContentsSceneNomalModeButton> {
@@ -32,7 +34,9 @@ public:
 
 class CMenu10_2ContentsSceneDifficultMode final : public CThreeNumberMode {
 public:
-    CMenu10_2ContentsSceneDifficultMode() : CThreeNumberMode(ModeLevel::Difficult, {ThreeNumberKind::Subtraction, ThreeNumberEntry::OnePress, {15, 12, 12, 20}}) {}
+    CMenu10_2ContentsSceneDifficultMode()
+        : CThreeNumberMode(ModeLevel::Difficult,
+                           {ThreeNumberKind::Subtraction, ThreeNumberEntry::OnePress, {15, 12, 12, 20}}) {}
 };
 
 class CMenu10_2ContentsSceneDifficultModeButton final : public CModeButton<CMenu10_2ContentsSceneDifficultModeButton> {
@@ -42,10 +46,12 @@ public:
 
 class CMenu10_2ContentsSceneDifficult1Mode final : public CThreeNumberStoryMode {
 public:
-    CMenu10_2ContentsSceneDifficult1Mode() : CThreeNumberStoryMode(ThreeNumberKind::Subtraction, SubtractionStories(), {}) {}
+    CMenu10_2ContentsSceneDifficult1Mode()
+        : CThreeNumberStoryMode(ThreeNumberKind::Subtraction, SubtractionStories(), {}) {}
 };
 
-class CMenu10_2ContentsSceneDifficult1ModeButton final : public CModeButton<CMenu10_2ContentsSceneDifficult1ModeButton> {
+class CMenu10_2ContentsSceneDifficult1ModeButton final
+    : public CModeButton<CMenu10_2ContentsSceneDifficult1ModeButton> {
 public:
     CMenu10_2ContentsSceneDifficult1ModeButton() : CModeButton(ModeLevel::Difficult1) {}
 };

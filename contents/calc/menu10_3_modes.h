@@ -11,7 +11,8 @@ namespace sansu {
 
 class CMenu10_3ContentsSceneEasyMode final : public CThreeNumberMode {
 public:
-    CMenu10_3ContentsSceneEasyMode() : CThreeNumberMode(ModeLevel::Easy, {ThreeNumberKind::Mixed, ThreeNumberEntry::OnePress, {}}) {}
+    CMenu10_3ContentsSceneEasyMode()
+        : CThreeNumberMode(ModeLevel::Easy, {ThreeNumberKind::Mixed, ThreeNumberEntry::OnePress, {}}) {}
 };
 
 class CMenu10_3ContentsSceneEasyModeButton final : public CModeButton<CMenu10_3ContentsSceneEasyModeButton> {
@@ -21,7 +22,8 @@ public:
 
 class CMenu10_3ContentsSceneNomalMode final : public CThreeNumberMode {
 public:
-    CMenu10_3ContentsSceneNomalMode() : CThreeNumberMode(ModeLevel::Nomal, {ThreeNumberKind::Mixed, ThreeNumberEntry::OnePress, {}}) {}
+    CMenu10_3ContentsSceneNomalMode()
+        : CThreeNumberMode(ModeLevel::Nomal, {ThreeNumberKind::Mixed, ThreeNumberEntry::OnePress, {}}) {}
 };
 
 class CMenu10_3ContentsSceneNomalModeButton final : public CModeButton<CMenu10_3ContentsSceneNomalModeButton> {
@@ -31,7 +33,9 @@ public:
 
 class CMenu10_3ContentsSceneDifficultMode final : public CThreeNumberMode {
 public:
-    CMenu10_3ContentsSceneDifficultMode() : CThreeNumberMode(ModeLevel::Difficult, {ThreeNumberKind::Mixed, ThreeNumberEntry::TwoDigit, {15, 9, 9, 20}}) {}
+    CMenu10_3ContentsSceneDifficultMode()
+        : CThreeNumberMode(ModeLevel::Difficult, {ThreeNumberKind::Mixed, ThreeNumberEntry::TwoDigit, {15, 9, 9, 20}}) {
+    }
 };
 
 class CMenu10_3ContentsSceneDifficultModeButton final : public CModeButton<CMenu10_3ContentsSceneDifficultModeButton> {
@@ -41,10 +45,12 @@ public:
 
 class CMenu10_3ContentsSceneDifficult1Mode final : public CThreeNumberStoryMode {
 public:
-    CMenu10_3ContentsSceneDifficult1Mode() : CThreeNumberStoryMode(ThreeNumberKind::Mixed, MixedStories(), MixedStoryPatterns()) {}
+    CMenu10_3ContentsSceneDifficult1Mode()
+        : CThreeNumberStoryMode(ThreeNumberKind::Mixed, MixedStories(), MixedStoryPatterns()) {}
 };
 
-class CMenu10_3ContentsSceneDifficult1ModeButton final : public CModeButton<CMenu10_3ContentsSceneDifficult1ModeButton> {
+class CMenu10_3ContentsSceneDifficult1ModeButton final
+    : public CModeButton<CMenu10_3ContentsSceneDifficult1ModeButton> {
 public:
     CMenu10_3ContentsSceneDifficult1ModeButton() : CModeButton(ModeLevel::Difficult1) {}
 };

@@ -36,7 +36,8 @@ void CTensCalculationMode::DeclareContract(eng::SceneContract& contract) const {
 void CTensCalculationMode::CrateQuestion() {
     // L avoids the previous question's L (0 before the first, outside every range).
     DrawNoRepeat(m_Rule.leftLo, m_Rule.leftHi, m_nLeftNumber);
-    m_nRightNumber = eng::Current().random().Range(m_Rule.RightLoFor(m_nLeftNumber), m_Rule.RightHiFor(m_nLeftNumber) + 1);
+    const int rightLo = m_Rule.RightLoFor(m_nLeftNumber), rightHi = m_Rule.RightHiFor(m_nLeftNumber);
+    m_nRightNumber = eng::Current().random().Range(rightLo, rightHi + 1);
     const int tens = m_Rule.subtraction ? m_nLeftNumber - m_nRightNumber : m_nLeftNumber + m_nRightNumber;
     m_nAnswerNumber = 10 * tens;
 }

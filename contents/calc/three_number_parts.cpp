@@ -15,8 +15,10 @@ eng::Text* TextOfPart(eng::GameObject* object, std::string_view who) {
 }
 
 void WriteOperatorPattern(eng::GameObject* first, eng::GameObject* second, bool leftPlus, std::string_view who) {
-    if (eng::Text* text = TextOfPart(first, who)) text->SetText(std::string(FirstSign(ThreeNumberKind::Mixed, leftPlus)));
-    if (eng::Text* text = TextOfPart(second, who)) text->SetText(std::string(SecondSign(ThreeNumberKind::Mixed, leftPlus)));
+    if (eng::Text* text = TextOfPart(first, who))
+        text->SetText(std::string(FirstSign(ThreeNumberKind::Mixed, leftPlus)));
+    if (eng::Text* text = TextOfPart(second, who))
+        text->SetText(std::string(SecondSign(ThreeNumberKind::Mixed, leftPlus)));
 }
 
 void ShowPart(eng::GameObject* object, bool shown) {
@@ -26,7 +28,7 @@ void ShowPart(eng::GameObject* object, bool shown) {
 }
 
 std::string EntryOfList(const std::vector<std::string>& list, int index, std::string_view who,
-                      std::string_view listName) {
+                        std::string_view listName) {
     if (index >= 0 && index < static_cast<int>(list.size())) return list[index];
     eng::LogError(std::string(who) + ": " + std::string(listName) + " has no entry " + std::to_string(index) +
                   " (the level's tables are not built)");

@@ -93,7 +93,11 @@ TEST_F(Menu14_1AdaptiveKeypad, TheRelabellingHoldsTheSceneLockForAFifthOfASecond
     Start(2);
     ASSERT_TRUE(scene.AskUntil(true, 6, 5)); // 6 + 5 = 11: slot 2 needs the teens
     ASSERT_FALSE(Locked());
-    scene.PressSlot(1);
+    scene.Press(scene.Box(1)); // a slot tap relabels too
+    EXPECT_TRUE(Locked());
+    scene.app().Wait(0.2f);
+    EXPECT_FALSE(Locked());
+    EXPECT_EQ(Keys(), kOnes);
     ASSERT_TRUE(scene.Tap(*scene.KeyShowing(5)));
     scene.app().Wait(0.2f + 0.02f); // the press animation ends: the key acts
     EXPECT_EQ(scene.BoxText(1).text(), "5");

@@ -98,7 +98,7 @@ struct TypingCase {
     int level;
     std::vector<int> keys;
     std::string shown;
-    Sounds spoken; // the clips after the clicks, in order
+    Sounds spoken; // the words spoken (and the wrong sound), in order
 };
 
 class Menu16Typing : public ::testing::TestWithParam<TypingCase> {};
@@ -110,7 +110,10 @@ TEST_P(Menu16Typing, KeysChangeTheAnswerAsTheLevelsEntrySays) {
     scene.Enter();
     scene.StartLevel(c.level);
     scene.MarkSounds();
-    for (int key : c.keys) scene.PressKey(key);
+    for (int key : c.keys) {
+        scene.PressKey(key);
+        scene.app().Wait(1.0f); // the unit word of a two-part number follows after a pause
+    }
     EXPECT_EQ(scene.Answer(), c.shown);
     Sounds spoken;
     for (const auto& clip : scene.SoundsSinceMark())
@@ -122,14 +125,17 @@ TEST_P(Menu16Typing, KeysChangeTheAnswerAsTheLevelsEntrySays) {
 INSTANTIATE_TEST_SUITE_P(
     Menu16, Menu16Typing,
     ::testing::Values(
-        TypingCase{"TwoDigits", 1, 1, {4, 7}, "47", {"Raw/4", "Raw/40_1", "Raw/7"}},
-        TypingCase{"ThirdKeyStartsANewNumber", 2, 2, {4, 7, 2}, "2", {"Raw/4", "Raw/40_1", "Raw/7", "Raw/2"}},
+        TypingCase{"TwoDigits", 1, 1, {4, 7}, "47", {"Raw/4", "Raw/40", "Raw/7"}},
+        TypingCase{"ThirdKeyStartsANewNumber", 2, 2, {4, 7, 2}, "2", {"Raw/4", "Raw/40", "Raw/7", "Raw/2"}},
         TypingCase{"LoneZeroIsReplaced", 1, 2, {0, 5}, "5", {"Raw/0", "Raw/5"}},
+        // 1, 11, 110
         TypingCase{"HundredAndTen", 1, 3, {1, 1, 0}, "110", {"Raw/1", "Raw/10_1", "Raw/1", "Raw/100", "Raw/10"}},
+        // 1, 12, 120, then 6 alone
         TypingCase{"FourthKeyAloneAfterThree", 1, 3, {1, 2, 0, 6}, "6",
                    {"Raw/1", "Raw/10_1", "Raw/2", "Raw/100", "Raw/20", "Raw/6"}},
         TypingCase{"NinetyWithTwoKeys", 2, 3, {9, 0}, "90", {"Raw/9", "Raw/90"}},
-        TypingCase{"PastNineteenIsRejected", 2, 3, {2, 5, 3}, "", {"Raw/2", "Raw/20", "Raw/5", "Raw/wrong1"}}),
+        // 2, 25, then the wrong sound and nothing spoken
+        TypingCase{"PastNineteenIsRejected", 2, 3, {2, 5, 3}, "", {"Raw/2", "Raw/20_1", "Raw/5", "Raw/wrong1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Menu16Typing, NinetyTypedWithTwoKeysAnswersOneHundredTwentyMinusThirty) {
@@ -173,6 +179,7 @@ struct HintCase {
     int level;
     int left, right;
     int bundles;
+    const char* firstWord; // how the spoken result begins
 };
 
 class Menu16Hint : public ::testing::TestWithParam<HintCase> {};
@@ -192,11 +199,13 @@ TEST_P(Menu16Hint, TheThirdWrongCheckWritesAndSpeaksTheResultWithOneBundlePerTen
         scene.PressKey(answer == 90 ? 8 : 9);
         scene.MarkSounds();
         scene.PressCheck();
-        if (i < 2) EXPECT_EQ(scene.Answer(), "") << "a wrong answer is emptied below the hint";
+        if (i < 2) {
+            EXPECT_EQ(scene.Answer(), "") << "a wrong answer is emptied below the hint";
+        }
     }
     ASSERT_TRUE(scene.TensMode().m_bShowHint);
     EXPECT_EQ(scene.Answer(), std::to_string(answer));
-    EXPECT_EQ(scene.CountSince("Raw/" + std::to_string(answer)), 1) << "the result is spoken";
+    EXPECT_EQ(scene.CountSince(c.firstWord), 1) << "the result is spoken";
     EXPECT_EQ(scene.ShownBundles(), c.bundles);
     scene.app().Wait(0.2f);
     EXPECT_TRUE(Shown(scene.Picture()));
@@ -209,7 +218,7 @@ TEST_P(Menu16Hint, TheThirdWrongCheckWritesAndSpeaksTheResultWithOneBundlePerTen
     EXPECT_EQ(scene.Answer(), std::to_string(answer));
     EXPECT_TRUE(scene.SoundsSinceMark().empty());
     scene.Press(scene.TensBox(2));
-    EXPECT_EQ(scene.CountSince("Raw/" + std::to_string(answer)), 1);
+    EXPECT_EQ(scene.CountSince(c.firstWord), 1) << "the answer box speaks the answer it shows";
 
     // The next button: a new question with the picture hidden again.
     scene.Press(scene.TensNextButton());
@@ -221,8 +230,8 @@ TEST_P(Menu16Hint, TheThirdWrongCheckWritesAndSpeaksTheResultWithOneBundlePerTen
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu16, Menu16Hint,
-                         ::testing::Values(HintCase{1, 3, 9, 3, 12}, HintCase{1, 3, 6, 4, 10}, HintCase{2, 1, 3, 2, 1},
-                                           HintCase{2, 3, 12, 3, 9}),
+                         ::testing::Values(HintCase{1, 3, 9, 3, 12, "Raw/100"}, HintCase{1, 3, 6, 4, 10, "Raw/100"},
+                                           HintCase{2, 1, 3, 2, 1, "Raw/10"}, HintCase{2, 3, 12, 3, 9, "Raw/90"}),
                          [](const auto& info) {
                              return "Menu16_" + std::to_string(info.param.content) + "Level" +
                                     std::to_string(info.param.level) + "Answer" +

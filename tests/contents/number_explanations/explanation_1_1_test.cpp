@@ -57,7 +57,15 @@ TEST(Explanation1_1Test, TheFirstPageTurnSendsTheTopStarUpAndPage2SpeaksZeroToFo
     EXPECT_EQ(scene.Pref("Menu1_1_1_Unlock"), -1) << "page 2 clears nothing";
 }
 
-TEST(Explanation1_1Test, Page3SpeaksFiveToNineAndItsButtonClearsTheContentOnAFirstView) {
+TEST(Explanation1_1Test, Page3SpeaksFiveToNine) {
+    ExplanationScene scene(kScene);
+    scene.Enter();
+    const double page3 = Play1_1ToPage3(scene);
+    explanationtest::ExpectTimeline(scene, page3, NumberPageOf1_1(3));
+    ExpectSpoken(SpokenSince(scene, page3), {{"Raw/5", 0}, {"Raw/6", 1}, {"Raw/7", 2}, {"Raw/8", 3}, {"Raw/9", 4}});
+}
+
+TEST(Explanation1_1Test, Page3sButtonClearsTheContentOnAFirstViewWhenItPopsIn) {
     ExplanationScene scene(kScene);
     scene.Enter();
     const double page3 = Play1_1ToPage3(scene);
@@ -72,8 +80,6 @@ TEST(Explanation1_1Test, Page3SpeaksFiveToNineAndItsButtonClearsTheContentOnAFir
     EXPECT_EQ(scene.ShownStars(), 5);
     EXPECT_TRUE(scene.DialogSays("クリアーしました。"));
     EXPECT_EQ(scene.CountSince("Raw/next_stage"), 1);
-    ExpectSpoken(SpokenSince(scene, page3), {{"Raw/5", 0}, {"Raw/6", 1}, {"Raw/7", 2}, {"Raw/8", 3}, {"Raw/9", 4}});
-    explanationtest::ExpectTimeline(scene, page3, NumberPageOf1_1(3));
 }
 
 TEST(Explanation1_1Test, WatchedToTheEndAndLeftByTheLastButton) {

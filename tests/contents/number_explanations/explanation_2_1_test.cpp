@@ -26,14 +26,25 @@ TEST(Explanation2_1Test, EveryPagePlaysTheSameTimelineOnItsOwnChildren) {
     double start = scene.FirstPageStart();
     for (int page = 1; page <= 3; ++page) {
         SCOPED_TRACE("page " + std::to_string(page));
-        scene.WaitUntil(start + 1 - kSlack);
-        EXPECT_EQ(LineAlpha(scene, page), 0.0f);
         explanationtest::ExpectTimeline(scene, start, OrderPageOf2_1(page));
-        EXPECT_NEAR(LineAlpha(scene, page), 1.0f, 1e-4f) << "the line fades in from 1 s over 0.5 s";
+        EXPECT_NEAR(LineAlpha(scene, page), 1.0f, 1e-4f);
         if (page == 3) break;
         scene.Press(scene.OnPage(page, "NextButton" + std::to_string(page)));
         start = scene.LastAction() + 0.5;
     }
+}
+
+TEST(Explanation2_1Test, TheLineFadesInFromOneSecondOverHalfASecond) {
+    ExplanationScene scene(kScene);
+    scene.Enter();
+    const double start = scene.FirstPageStart();
+    scene.WaitUntil(start + 1 - kSlack);
+    EXPECT_EQ(LineAlpha(scene, 1), 0.0f);
+    scene.WaitUntil(start + 1.25);
+    EXPECT_GT(LineAlpha(scene, 1), 0.2f);
+    EXPECT_LT(LineAlpha(scene, 1), 0.8f);
+    scene.WaitUntil(start + 1.5 + kSlack);
+    EXPECT_NEAR(LineAlpha(scene, 1), 1.0f, 1e-4f);
 }
 
 TEST(Explanation2_1Test, TheLabelsCountFromOneSideAndThenFromTheOther) {

@@ -29,7 +29,9 @@ struct LevelCase {
     int level;
 };
 
-std::string CaseName(const LevelCase& c) { return "Menu10_" + std::to_string(c.content) + "Level" + std::to_string(c.level); }
+std::string CaseName(const LevelCase& c) {
+    return "Menu10_" + std::to_string(c.content) + "Level" + std::to_string(c.level);
+}
 
 const LevelCase kLevels[] = {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}};
 
@@ -40,7 +42,8 @@ protected:
         scene.Enter();
         scene.StartLevel(GetParam().level);
     }
-    ContentsScene scene{SceneName(GetParam().content), static_cast<uint64_t>(10 * GetParam().content + GetParam().level)};
+    ContentsScene scene{SceneName(GetParam().content),
+                        static_cast<uint64_t>(10 * GetParam().content + GetParam().level)};
 };
 
 TEST_P(ThreeNumberLevel, EachQuestionShowsItsNumbersAndSignsWithTheCountersHidden) {
