@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "contents/addsub10/word_problem_parts.h"
+#include "contents/common/mode_parts.h"
 #include "contents/common/draws.h"
 #include "contents/common/number_text.h"
 #include "contents/common/picture_row.h"

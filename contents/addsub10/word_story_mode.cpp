@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "contents/addsub10/word_problem_parts.h"
+#include "contents/common/mode_parts.h"
 #include "contents/common/draws.h"
 #include "contents/common/picture_row.h"
 #include "contents/common/word_problem_text.h"

@@ -5,6 +5,7 @@
 #include "contents/calc/three_number_parts.h"
 #include "contents/common/answer_boxes.h"
 #include "contents/common/draws.h"
+#include "contents/common/mode_parts.h"
 #include "contents/common/picture_row.h"
 #include "contents/common/word_problem_text.h"
 #include "engine/core/game_object.h"
@@ -85,7 +86,7 @@ void CThreeNumberStoryMode::CrateQuestion() {
 
 std::string CThreeNumberStoryMode::StoryText() const {
     const std::array<int, 3> numbers{m_nLeftNumber, m_nCenterNumber, m_nRightNumber};
-    return FillWordProblem(EntryOfList(strReibunList, m_nMondaiNumber, Who(), "strReibunList"), numbers);
+    return FillWordProblem(ListEntry(strReibunList, m_nMondaiNumber, Who(), "strReibunList"), numbers);
 }
 
 eng::Text* CThreeNumberStoryMode::EntryText() { return BoxTextAt(kAnswerBox); }
@@ -99,8 +100,8 @@ void CThreeNumberStoryMode::ShowQuestion() {
     if (m_Kind == ThreeNumberKind::Mixed)
         WriteOperatorPattern(Part(kFirstSignPath), Part(kSecondSignPath), StoryLeftPlus(), Who());
     ShowPicture(Part(kPicturePath),
-                LoadPicture(EntryOfList(strImageNameList, m_nMondaiNumber, Who(), "strImageNameList")));
-    if (eng::Text* story = TextOfPart(Part(kStoryTextPath), Who())) story->SetText(StoryText());
+                LoadPicture(ListEntry(strImageNameList, m_nMondaiNumber, Who(), "strImageNameList")));
+    if (eng::Text* story = TextOn(Part(kStoryTextPath), Who())) story->SetText(StoryText());
 
     if (eng::Text* text = BoxTextAt(kLeftBox)) text->SetText(std::to_string(m_nLeftNumber));
     if (eng::Text* text = BoxTextAt(kCenterBox)) text->SetText(std::to_string(m_nCenterNumber));

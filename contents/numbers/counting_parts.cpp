@@ -18,18 +18,4 @@ void ShowSpriteOrNothing(eng::Image& image, const std::shared_ptr<eng::Sprite>& 
     image.SetAlpha(sprite ? 1.0f : 0.0f);
 }
 
-eng::Image* ImageOf(eng::GameObject* object, const std::string& who) {
-    if (!object) return nullptr;
-    auto* image = object->GetComponent<eng::Image>();
-    if (!image) eng::LogError(who + ": '" + object->name() + "' has no Image");
-    return image;
-}
-
-eng::Text* TextOf(eng::GameObject* object, const std::string& who) {
-    if (!object) return nullptr;
-    auto* text = object->GetComponent<eng::Text>();
-    if (!text) eng::LogError(who + ": '" + object->name() + "' has no Text");
-    return text;
-}
-
 } // namespace sansu

@@ -1,8 +1,7 @@
 #pragma once
 // The parts the counting modes fill in: pictures that show a sprite, or nothing at all when
 // the sprite could not be loaded (the resources log the missing file once), never the
-// blank rectangle an image without a sprite would draw; and the lookups of an object's
-// Image or Text that log a missing one.
+// blank rectangle an image without a sprite would draw.
 #include <memory>
 #include <string>
 
@@ -20,10 +19,5 @@ std::shared_ptr<eng::Sprite> LoadCountingSprite(const std::string& resourcePath)
 
 // The image shows the sprite (opaque), or draws nothing when the sprite is null.
 void ShowSpriteOrNothing(eng::Image& image, const std::shared_ptr<eng::Sprite>& sprite);
-
-// The Image or Text on the object; null and one log line naming `who` when there is none.
-// A null object gives null without a line (its lookup has logged already).
-eng::Image* ImageOf(eng::GameObject* object, const std::string& who);
-eng::Text* TextOf(eng::GameObject* object, const std::string& who);
 
 } // namespace sansu

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "contents/common/draws.h"
+#include "contents/common/mode_parts.h"
 #include "contents/numbers/counting_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/guard.h"
@@ -111,20 +112,20 @@ void CPlusMinusCounterMode::ShowArrangement(const std::shared_ptr<eng::Sprite>& 
     if (!arrangement) return;
     ScaleAtOnce(arrangement, 1.0f);
     for (const auto& image : arrangement->Children())
-        if (eng::Image* shown = ImageOf(image.get(), Who())) ShowSpriteOrNothing(*shown, picture);
+        if (eng::Image* shown = ImageOn(image.get(), Who())) ShowSpriteOrNothing(*shown, picture);
 }
 
 void CPlusMinusCounterMode::ShowPictureSlots(const std::shared_ptr<eng::Sprite>& picture) {
     for (int slot = 0; slot < kCounterPictureSlotCount; ++slot) ScaleAtOnce(Part(ChildOf(kQuestion, slot)), 0.0f);
     for (int slot = 0; slot <= m_nMondaiNumber && slot < kCounterPictureSlotCount; ++slot) {
         eng::GameObject* object = Part(ChildOf(kQuestion, slot));
-        if (eng::Image* shown = ImageOf(object, Who())) ShowSpriteOrNothing(*shown, picture);
+        if (eng::Image* shown = ImageOn(object, Who())) ShowSpriteOrNothing(*shown, picture);
         ScaleAtOnce(object, 1.0f);
     }
 }
 
 void CPlusMinusCounterMode::ShowReading() {
-    eng::Text* text = TextOf(Part(ChildOf(kQuestion, 0)), Who());
+    eng::Text* text = TextOn(Part(ChildOf(kQuestion, 0)), Who());
     if (!text) return;
     const int asked = AskedNumber();
     if (asked >= 0 && asked < static_cast<int>(m_JapaneseNumberList.size())) text->SetText(m_JapaneseNumberList[asked]);
@@ -191,7 +192,7 @@ void CPlusMinusCounterMode::ChangeImage(bool bPlus) {
             eng::GameObject* shrunk = popped.Get();
             if (!shrunk) return;
             // The look is taken now: the star after a plus, the empty slot after a minus.
-            if (eng::Image* image = ImageOf(shrunk, Who())) ShowSpriteOrNothing(*image, bPlus ? m_sprStar : m_sprEmpty);
+            if (eng::Image* image = ImageOn(shrunk, Who())) ShowSpriteOrNothing(*image, bPlus ? m_sprStar : m_sprEmpty);
             eng::tween::Scale(*shrunk, 1.0f, kSlotPopSeconds);
         }));
     }
@@ -201,7 +202,7 @@ void CPlusMinusCounterMode::ChangeImage(bool bPlus) {
 eng::GameObject* CPlusMinusCounterMode::Slot(int index) { return Part("#1/#1/#" + std::to_string(index)); }
 
 void CPlusMinusCounterMode::SetSlot(int index, const std::shared_ptr<eng::Sprite>& sprite) {
-    if (eng::Image* image = ImageOf(Slot(index), Who())) ShowSpriteOrNothing(*image, sprite);
+    if (eng::Image* image = ImageOn(Slot(index), Who())) ShowSpriteOrNothing(*image, sprite);
 }
 
 } // namespace sansu

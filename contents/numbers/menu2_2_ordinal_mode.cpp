@@ -4,6 +4,7 @@
 #include <string>
 
 #include "contents/common/draws.h"
+#include "contents/common/mode_parts.h"
 #include "contents/common/number_text.h"
 #include "contents/numbers/counting_parts.h"
 #include "engine/core/game_object.h"
@@ -67,7 +68,7 @@ std::string COrdinalPositionMode::HintLabel(int item) const {
 }
 
 void COrdinalPositionMode::ShowQuestion() {
-    if (eng::Text* question = TextOf(Part(kQuestionText), Who())) question->SetText(QuestionText());
+    if (eng::Text* question = TextOn(Part(kQuestionText), Who())) question->SetText(QuestionText());
     ShowLabels(false);
     MoveCursorTo(0);
     SetCursorLook(m_Rule.cursorOpenSize, kCursorOpen);
@@ -78,7 +79,7 @@ void COrdinalPositionMode::ShowQuestion() {
 void COrdinalPositionMode::ShowHintAnswer() {
     MoveCursorTo(AnswerItem());
     for (int item = 0; item < kOrdinalItemCount; ++item)
-        if (eng::Text* label = TextOf(Label(item), Who())) label->SetText(HintLabel(item));
+        if (eng::Text* label = TextOn(Label(item), Who())) label->SetText(HintLabel(item));
     ShowLabels(true);
     SetCursorLook(m_Rule.cursorHintSize, kCursorHint);
     SetCheckButtonText("つぎへ");
@@ -122,11 +123,11 @@ void COrdinalPositionMode::SetCursorLook(float extent, eng::Color color) {
     const eng::Vec2 size = cursor->transform().size();
     const eng::Vec2 end = m_Rule.axis == OrdinalAxis::Row ? eng::Vec2{size.x, extent} : eng::Vec2{extent, size.y};
     eng::tween::Size(*cursor, end, kCursorSeconds);
-    if (eng::Image* image = ImageOf(cursor, Who())) image->SetColor(color);
+    if (eng::Image* image = ImageOn(cursor, Who())) image->SetColor(color);
 }
 
 void COrdinalPositionMode::SetCheckButtonText(const char* text) {
-    if (eng::Text* label = TextOf(Part(kCheckButtonText), Who())) label->SetText(text);
+    if (eng::Text* label = TextOn(Part(kCheckButtonText), Who())) label->SetText(text);
 }
 
 void COrdinalPositionMode::ShowLabels(bool shown) {
