@@ -115,6 +115,11 @@ public:
     bool DialogOpen() {
         return Object("CongratulationDialog").GetComponent<sansu::CCongratulationDialogManager>()->m_bDialogShow;
     }
+    // The message of the congratulation dialog.
+    std::string DialogMessage() {
+        eng::GameObject* message = Object("CongratulationDialog").FindInSubtree("Message");
+        return message ? message->GetComponent<eng::Text>()->text() : "";
+    }
 
     // The clips played from now on.
     void MarkSounds() { m_soundMark = m_app.audio().Plays().size(); }

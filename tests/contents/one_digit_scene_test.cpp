@@ -163,11 +163,6 @@ INSTANTIATE_TEST_SUITE_P(Contents, OneDigitSceneData, ::testing::Values(5, 7),
 
 // --- played to the end ---------------------------------------------------------------------
 
-std::string DialogMessage(ContentsScene& scene) {
-    eng::GameObject* message = scene.Object("CongratulationDialog").FindInSubtree("Message");
-    return message ? message->GetComponent<eng::Text>()->text() : "";
-}
-
 void AnswerFiveRight(ContentsScene& scene, int topic, int level) {
     const std::string starKey = sansu::StarCountKey(topic, 1, level);
     for (int star = 1; star <= 5; ++star) {
@@ -183,7 +178,7 @@ TEST(Menu5_1Scene, FiveRightAnswersOnLevelOneClearItAndTheContent) {
     scene.StartLevel(1);
     AnswerFiveRight(scene, 5, 1);
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(DialogMessage(scene), "次の練習ができるようになりました。");
+    EXPECT_EQ(scene.DialogMessage(), "次の練習ができるようになりました。");
     EXPECT_EQ(scene.Pref("Menu5_1_1_Unlock_Count"), 5);
     EXPECT_EQ(scene.Pref("Menu5_1_1_Unlock"), 1);
     EXPECT_EQ(scene.Pref("Menu5_1_Unlock"), 1);
@@ -201,7 +196,7 @@ TEST(Menu7_1Scene, FiveRightAnswersOnLevelThreeClearTheLastLevel) {
     scene.StartLevel(3);
     AnswerFiveRight(scene, 7, 3);
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(DialogMessage(scene), "すべてクリアーしました。");
+    EXPECT_EQ(scene.DialogMessage(), "すべてクリアーしました。");
     EXPECT_EQ(scene.Pref("Menu7_1_3_Unlock_Count"), 5);
     EXPECT_EQ(scene.Pref("Menu7_1_3_Unlock"), 1);
     EXPECT_EQ(scene.Pref("Menu7_1_1_Unlock_Count"), -1);

@@ -50,11 +50,6 @@ inline std::string ShownColours(ContentsScene& scene, int box) {
     return colours;
 }
 
-inline std::string DialogMessage(ContentsScene& scene) {
-    eng::GameObject* message = scene.Object("CongratulationDialog").FindInSubtree("Message");
-    return message ? message->GetComponent<eng::Text>()->text() : "";
-}
-
 // Five right answers typed from the numbers on the screen; each one stores a star.
 inline void AnswerFiveRight(ContentsScene& scene, int topic, int content, int level) {
     const std::string starKey = sansu::StarCountKey(topic, content, level);

@@ -103,7 +103,7 @@ TEST_P(CarryBorrowPlayed, FiveRightAnswersOnLevelOneClearItAndTheContent) {
     scene.StartLevel(1);
     AnswerFiveRight(scene, c.topic, c.content, 1);
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(DialogMessage(scene), "次の練習ができるようになりました。");
+    EXPECT_EQ(scene.DialogMessage(), "次の練習ができるようになりました。");
     EXPECT_EQ(scene.Pref(sansu::StarCountKey(c.topic, c.content, 1)), 5);
     EXPECT_EQ(scene.Pref(sansu::LevelClearedKey(c.topic, c.content, 1)), 1);
     EXPECT_EQ(scene.Pref(sansu::ContentClearedKey(c.topic, c.content)), 1);
@@ -124,7 +124,7 @@ TEST_P(CarryBorrowPlayed, TheLastLevelClearsWithTheAllClearedText) {
     EXPECT_EQ(scene.Pref(sansu::StarCountKey(c.topic, c.content, 3)), -1);
     AnswerFiveRight(scene, c.topic, c.content, 3);
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(DialogMessage(scene), "すべてクリアーしました。");
+    EXPECT_EQ(scene.DialogMessage(), "すべてクリアーしました。");
     EXPECT_EQ(scene.Pref(sansu::LevelClearedKey(c.topic, c.content, 3)), 1);
     EXPECT_EQ(scene.Pref(sansu::StarCountKey(c.topic, c.content, 1)), -1);
 }

@@ -38,9 +38,4 @@ inline void OpenAllLevels(contentstest::ContentsScene& scene, int content) {
     scene.SetPref(sansu::ContentClearedKey(9, content), 1);
 }
 
-inline std::string DialogMessage(contentstest::ContentsScene& scene) {
-    eng::GameObject* message = scene.Object("CongratulationDialog").FindInSubtree("Message");
-    return message ? message->GetComponent<eng::Text>()->text() : "";
-}
-
 } // namespace clocktest

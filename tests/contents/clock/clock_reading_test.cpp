@@ -399,7 +399,7 @@ TEST_P(ClockReadingPlayed, FiveRightReadingsClearTheLevel) {
         clock.app().Wait(1.4f);
     }
     EXPECT_TRUE(clock.scene().DialogOpen());
-    EXPECT_EQ(clocktest::DialogMessage(clock.scene()),
+    EXPECT_EQ(clock.scene().DialogMessage(),
               level == 3 ? "すべてクリアーしました。" : "次の練習ができるようになりました。");
     EXPECT_EQ(clock.scene().Pref(sansu::LevelClearedKey(9, 2, level)), 1);
 }

@@ -30,11 +30,6 @@ inline void OpenAllLevels(ContentsScene& scene, int topic, int content) {
     for (int level = 1; level <= 2; ++level) scene.SetPref(sansu::LevelClearedKey(topic, content, level), 1);
 }
 
-inline std::string DialogMessage(ContentsScene& scene) {
-    eng::GameObject* message = scene.Object("CongratulationDialog").FindInSubtree("Message");
-    return message ? message->GetComponent<eng::Text>()->text() : "";
-}
-
 inline std::string TextOf(eng::GameObject& object) { return object.GetComponent<eng::Text>()->text(); }
 
 // --- 1_3 --------------------------------------------------------------------------------

@@ -170,7 +170,7 @@ void PlayToTheEnd(Scene& scene, int topic, int content, const PlayCase& c) {
         ASSERT_EQ(scene.Pref(starKey), star);
     }
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(DialogMessage(scene), c.dialogText);
+    EXPECT_EQ(scene.DialogMessage(), c.dialogText);
     EXPECT_EQ(scene.Pref(sansu::LevelClearedKey(topic, content, c.level)), 1);
     if (c.level == 1) {
         EXPECT_EQ(scene.Pref(sansu::ContentClearedKey(topic, content)), 1) << "level 1 clears the content";

@@ -299,11 +299,6 @@ INSTANTIATE_TEST_SUITE_P(Contents, MissingNumberSceneData, ::testing::Values(5, 
 
 // --- played to the end -----------------------------------------------------------------------
 
-std::string DialogMessage(ContentsScene& scene) {
-    eng::GameObject* message = scene.Object("CongratulationDialog").FindInSubtree("Message");
-    return message ? message->GetComponent<eng::Text>()->text() : "";
-}
-
 void AnswerFiveRight(ContentsScene& scene, int topic, int level) {
     const std::string starKey = sansu::StarCountKey(topic, 2, level);
     for (int star = 1; star <= 5; ++star) {
@@ -321,7 +316,7 @@ TEST(Menu5_2Scene, FiveRightAnswersOnLevelOneClearItAndTheContent) {
     scene.StartLevel(1);
     AnswerFiveRight(scene, 5, 1);
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(DialogMessage(scene), "次の練習ができるようになりました。");
+    EXPECT_EQ(scene.DialogMessage(), "次の練習ができるようになりました。");
     EXPECT_EQ(scene.Pref("Menu5_2_1_Unlock_Count"), 5);
     EXPECT_EQ(scene.Pref("Menu5_2_1_Unlock"), 1);
     EXPECT_EQ(scene.Pref("Menu5_2_Unlock"), 1);
@@ -336,7 +331,7 @@ TEST(Menu7_2Scene, FiveRightAnswersOnLevelThreeClearTheLastLevel) {
     scene.StartLevel(3);
     AnswerFiveRight(scene, 7, 3);
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(DialogMessage(scene), "すべてクリアーしました。");
+    EXPECT_EQ(scene.DialogMessage(), "すべてクリアーしました。");
     EXPECT_EQ(scene.Pref("Menu7_2_3_Unlock_Count"), 5);
     EXPECT_EQ(scene.Pref("Menu7_2_3_Unlock"), 1);
 }

@@ -361,11 +361,6 @@ TEST(GapRowSceneData, PanelsCarryCellsKeysAndTheCheckButton) {
 
 // --- played to the end -----------------------------------------------------------------------
 
-std::string DialogMessage(ContentsScene& scene) {
-    eng::GameObject* message = scene.Object("CongratulationDialog").FindInSubtree("Message");
-    return message ? message->GetComponent<eng::Text>()->text() : "";
-}
-
 struct PlayCase {
     int level;
     std::string dialog;
@@ -386,7 +381,7 @@ TEST_P(Menu1_4Scene, FiveRightAnswersReadOffTheRowClearTheLevel) {
         ASSERT_EQ(scene.Pref(starKey), star);
     }
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(DialogMessage(scene), c.dialog);
+    EXPECT_EQ(scene.DialogMessage(), c.dialog);
     EXPECT_EQ(scene.Pref(sansu::LevelClearedKey(1, 4, c.level)), 1);
     EXPECT_EQ(scene.Pref(sansu::ContentClearedKey(1, 4)), c.level == 1 ? 1 : -1);
 }

@@ -127,9 +127,4 @@ private:
     int m_content;
 };
 
-inline std::string DialogMessage(contentstest::ContentsScene& scene) {
-    eng::GameObject* message = scene.Object("CongratulationDialog").FindInSubtree("Message");
-    return message ? message->GetComponent<eng::Text>()->text() : "";
-}
-
 } // namespace sizetest

@@ -15,7 +15,6 @@
 namespace {
 
 using contentstest::Hidden;
-using sizetest::DialogMessage;
 using sizetest::SizeScene;
 
 bool IsChoiceLevel(int content, int level) { return content == 1 || level < 3; }
@@ -103,7 +102,7 @@ void PlayLevelToItsEnd(SizeScene& scene, int level) {
         ASSERT_EQ(scene.Pref(starKey), star);
     }
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(DialogMessage(scene), level == 3 ? "すべてクリアーしました。" : "次の練習ができるようになりました。");
+    EXPECT_EQ(scene.DialogMessage(), level == 3 ? "すべてクリアーしました。" : "次の練習ができるようになりました。");
     EXPECT_EQ(scene.Pref(sansu::LevelClearedKey(13, content, level)), 1);
 }
 
@@ -151,7 +150,7 @@ TEST_P(Menu13_1LastStar, ClearsTheContentWhicheverFigureIsRight) {
     ASSERT_EQ(scene.Pref(sansu::StarCountKey(13, 1, 3)), 4);
     scene.Press(scene.ChoiceButton(figure));
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(DialogMessage(scene), "すべてクリアーしました。");
+    EXPECT_EQ(scene.DialogMessage(), "すべてクリアーしました。");
     EXPECT_EQ(scene.Pref(sansu::StarCountKey(13, 1, 3)), 5);
     EXPECT_EQ(scene.Pref(sansu::LevelClearedKey(13, 1, 3)), 1);
     scene.app().Wait(0.6f);

@@ -550,7 +550,7 @@ TEST(Menu15_2Scene, FiveRightTablesOnLevelOneClearItAndTheContent) {
     scene.StartLevel(1);
     AnswerFiveRight(scene, 1);
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(tablelinetest::DialogMessage(scene), "次の練習ができるようになりました。");
+    EXPECT_EQ(scene.DialogMessage(), "次の練習ができるようになりました。");
     EXPECT_EQ(scene.Pref("Menu15_2_1_Unlock_Count"), 5);
     EXPECT_EQ(scene.Pref("Menu15_2_1_Unlock"), 1);
     EXPECT_EQ(scene.Pref("Menu15_2_Unlock"), 1);
@@ -565,7 +565,7 @@ TEST(Menu15_2Scene, FiveRightTablesOnLevelFourClearTheLastLevel) {
     EXPECT_EQ(scene.Object("ModeNameText").GetComponent<eng::Text>()->text(), "むずかしい2");
     AnswerFiveRight(scene, 4);
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(tablelinetest::DialogMessage(scene), "すべてクリアーしました。");
+    EXPECT_EQ(scene.DialogMessage(), "すべてクリアーしました。");
     EXPECT_EQ(scene.Pref("Menu15_2_4_Unlock_Count"), 5);
     EXPECT_EQ(scene.Pref("Menu15_2_4_Unlock"), 1);
     EXPECT_EQ(scene.Pref("Menu15_2_3_Unlock_Count"), -1);

@@ -378,7 +378,7 @@ TEST(Menu15_3Scene, FiveRightAnswersOnLevelOneClearItAndTheContent) {
     scene.StartLevel(1);
     AnswerFiveRight(scene, 1);
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(tablelinetest::DialogMessage(scene), "次の練習ができるようになりました。");
+    EXPECT_EQ(scene.DialogMessage(), "次の練習ができるようになりました。");
     EXPECT_EQ(scene.Pref("Menu15_3_1_Unlock_Count"), 5);
     EXPECT_EQ(scene.Pref("Menu15_3_1_Unlock"), 1);
     EXPECT_EQ(scene.Pref("Menu15_3_Unlock"), 1);
@@ -393,7 +393,7 @@ TEST(Menu15_3Scene, FiveRightAnswersOnLevelFourClearTheLastLevel) {
     EXPECT_EQ(scene.Object("ModeNameText").GetComponent<eng::Text>()->text(), "むずかしい2");
     AnswerFiveRight(scene, 4);
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(tablelinetest::DialogMessage(scene), "すべてクリアーしました。");
+    EXPECT_EQ(scene.DialogMessage(), "すべてクリアーしました。");
     EXPECT_EQ(scene.Pref("Menu15_3_4_Unlock_Count"), 5);
     EXPECT_EQ(scene.Pref("Menu15_3_4_Unlock"), 1);
     EXPECT_EQ(scene.Pref("Menu15_3_3_Unlock_Count"), -1);

@@ -21,11 +21,6 @@ inline void OpenAllLevels(ContentsScene& scene, int content) {
     scene.SetPref(sansu::ContentClearedKey(15, content), 1);
 }
 
-inline std::string DialogMessage(ContentsScene& scene) {
-    eng::GameObject* message = scene.Object("CongratulationDialog").FindInSubtree("Message");
-    return message ? message->GetComponent<eng::Text>()->text() : "";
-}
-
 // Types a number digit by digit on the level's keypad.
 inline void TypeNumber(ContentsScene& scene, int number) {
     for (char digit : std::to_string(number)) scene.PressKey(digit - '0');

@@ -331,11 +331,6 @@ INSTANTIATE_TEST_SUITE_P(Contents, TeenSumSceneData, ::testing::Values(2, 3),
 
 // --- played to the end -------------------------------------------------------------------------
 
-std::string DialogMessage(ContentsScene& scene) {
-    eng::GameObject* message = scene.Object("CongratulationDialog").FindInSubtree("Message");
-    return message ? message->GetComponent<eng::Text>()->text() : "";
-}
-
 void AnswerFiveRight(ContentsScene& scene, int content, int level) {
     const std::string starKey = sansu::StarCountKey(kTopic, content, level);
     for (int star = 1; star <= 5; ++star) {
@@ -351,7 +346,7 @@ TEST(Menu8_2Scene, FiveRightAnswersOnLevelOneClearItAndTheContent) {
     scene.StartLevel(1);
     AnswerFiveRight(scene, 2, 1);
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(DialogMessage(scene), "次の練習ができるようになりました。");
+    EXPECT_EQ(scene.DialogMessage(), "次の練習ができるようになりました。");
     EXPECT_EQ(scene.Pref("Menu8_2_1_Unlock_Count"), 5);
     EXPECT_EQ(scene.Pref("Menu8_2_1_Unlock"), 1);
     EXPECT_EQ(scene.Pref("Menu8_2_Unlock"), 1);
@@ -366,7 +361,7 @@ TEST(Menu8_3Scene, FiveRightAnswersOnLevelThreeClearTheLastLevel) {
     scene.StartLevel(3);
     AnswerFiveRight(scene, 3, 3);
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(DialogMessage(scene), "すべてクリアーしました。");
+    EXPECT_EQ(scene.DialogMessage(), "すべてクリアーしました。");
     EXPECT_EQ(scene.Pref("Menu8_3_3_Unlock_Count"), 5);
     EXPECT_EQ(scene.Pref("Menu8_3_3_Unlock"), 1);
     EXPECT_EQ(scene.Pref("Menu8_3_1_Unlock_Count"), -1);

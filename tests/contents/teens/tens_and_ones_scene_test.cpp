@@ -368,11 +368,6 @@ TEST(TensAndOnesSceneData, FourPanelsCarryTheirModesButtonsKeysAndPictures) {
 
 // --- played to the end ----------------------------------------------------------------------
 
-std::string DialogMessage(ContentsScene& scene) {
-    eng::GameObject* message = scene.Object("CongratulationDialog").FindInSubtree("Message");
-    return message ? message->GetComponent<eng::Text>()->text() : "";
-}
-
 void AnswerFiveRight(ContentsScene& scene, int level) {
     TensOnesPanel panel(scene);
     const std::string starKey = sansu::StarCountKey(15, 1, level);
@@ -391,7 +386,7 @@ TEST(Menu15_1Scene, FiveRightAnswersOnLevelOneClearItAndTheContent) {
     scene.StartLevel(1);
     AnswerFiveRight(scene, 1);
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(DialogMessage(scene), "次の練習ができるようになりました。");
+    EXPECT_EQ(scene.DialogMessage(), "次の練習ができるようになりました。");
     EXPECT_EQ(scene.Pref("Menu15_1_1_Unlock_Count"), 5);
     EXPECT_EQ(scene.Pref("Menu15_1_1_Unlock"), 1);
     EXPECT_EQ(scene.Pref("Menu15_1_Unlock"), 1);
@@ -407,7 +402,7 @@ TEST(Menu15_1Scene, FiveRightAnswersOnLevelFourClearTheLastLevel) {
     EXPECT_EQ(scene.Object("ModeNameText").GetComponent<eng::Text>()->text(), "むずかしい2");
     AnswerFiveRight(scene, 4);
     EXPECT_TRUE(scene.DialogOpen());
-    EXPECT_EQ(DialogMessage(scene), "すべてクリアーしました。");
+    EXPECT_EQ(scene.DialogMessage(), "すべてクリアーしました。");
     EXPECT_EQ(scene.Pref("Menu15_1_4_Unlock_Count"), 5);
     EXPECT_EQ(scene.Pref("Menu15_1_4_Unlock"), 1);
     EXPECT_EQ(scene.Pref("Menu15_1_3_Unlock_Count"), -1);

@@ -78,11 +78,6 @@ inline const std::string& EntryOf(ContentsScene& scene, int level) {
     return scene.BoxText(level == 4 ? 0 : 3).text();
 }
 
-inline std::string DialogMessage(ContentsScene& scene) {
-    eng::GameObject* message = scene.Object("CongratulationDialog").FindInSubtree("Message");
-    return message ? message->GetComponent<eng::Text>()->text() : "";
-}
-
 inline int ShownImages(const eng::GameObject& row) {
     int shown = 0;
     for (const auto& image : row.Children()) shown += image->transform().localScale().x != 0;

@@ -39,7 +39,7 @@ TEST_P(ThreeNumbersScene, EveryLevelIsPlayedToItsEndAndTheWordProblemsClearTheCo
         EXPECT_EQ(scene.Object("ModeNameText").GetComponent<eng::Text>()->text(), captions[level - 1]);
         AnswerFiveRight(scene, content, level);
         EXPECT_TRUE(scene.DialogOpen());
-        EXPECT_EQ(DialogMessage(scene),
+        EXPECT_EQ(scene.DialogMessage(),
                   level == 4 ? "すべてクリアーしました。" : "次の練習ができるようになりました。");
         EXPECT_EQ(scene.Pref(sansu::LevelClearedKey(10, content, level)), 1);
         EXPECT_EQ(scene.Pref(sansu::StarCountKey(10, content, level)), 5);

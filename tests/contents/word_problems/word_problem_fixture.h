@@ -102,11 +102,6 @@ public:
         app().Wait(1.4f);
     }
 
-    std::string DialogMessage() {
-        eng::GameObject* message = Object("CongratulationDialog").FindInSubtree("Message");
-        return message ? message->GetComponent<eng::Text>()->text() : "";
-    }
-
 private:
     int m_topic;
     int m_content;
