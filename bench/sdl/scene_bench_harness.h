@@ -99,12 +99,16 @@ public:
     eng::HeadlessApp& app() { return *m_app; }
     eng::Runtime& runtime() { return m_app->runtime(); }
 
-    // Runs one frame and draws it, as the window does.
+    // Runs one frame and draws it, as the window does: not the frame that loaded a scene,
+    // whose objects have not started yet (the screen keeps the frame before).
     FrameTime Frame() {
         const double wall = WallMs(), cpu = ProcessCpuMs();
+        const size_t loads = runtime().SceneLoadHistory().size();
         m_app->Frame();
-        m_renderer->Draw(m_app->runtime());
-        m_target->Flush();
+        if (runtime().SceneLoadHistory().size() == loads) {
+            m_renderer->Draw(m_app->runtime());
+            m_target->Flush();
+        }
         return {WallMs() - wall, ProcessCpuMs() - cpu};
     }
     std::vector<FrameTime> Frames(int count) {

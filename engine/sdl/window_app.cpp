@@ -125,10 +125,15 @@ int RunWindowApp(WindowAppConfig config) {
             const Uint64 now = SDL_GetPerformanceCounter();
             const float delta = std::clamp(static_cast<float>((now - previous) / ticksPerSecond), 0.0f, kLongestFrame);
             previous = now;
+            const size_t loads = runtime.SceneLoadHistory().size();
             runtime.Step(delta);
             if (services->QuitRequested()) break;
-            scene.Draw(runtime);
-            SDL_RenderPresent(renderer.get());
+            // A frame that loaded a scene is not shown: its objects start in the next frame
+            // (until then the window keeps the frame before, the old scene's cover).
+            if (runtime.SceneLoadHistory().size() == loads) {
+                scene.Draw(runtime);
+                SDL_RenderPresent(renderer.get());
+            }
 
             // Keep the requested rate; vsync alone already paces the default 60.
             const double period = 1.0 / std::max(1, services->TargetFrameRate());

@@ -1,9 +1,13 @@
 // What the scene renderer draws where, and that odd input never breaks it.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <fstream>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sprite_textures.h"
 #include "engine/sdl/text_renderer.h"
 #include "engine/sdl/transformed_sprite_cache.h"
@@ -306,9 +310,9 @@ TEST_F(SceneRendererTest, AFontFileThatIsNoFontFallsBackToTheSystemFont) {
     EXPECT_TRUE(log.Contains("cannot be opened"));
 }
 
-TEST_F(SceneRendererTest, WindowAndSurfaceSoftwarePathsDrawTheSamePicture) {
-    // The offscreen target blits sprite copies onto its surface; a software window draws
-    // the same copies through the renderer.
+TEST_F(SceneRendererTest, ASoftwareWindowDrawsOntoItsSurfaceLikeAMemoryTarget) {
+    // Scaled, turned, tinted and faded sprites drawn by a software renderer: into a memory
+    // surface, and into a window's surface (SDL's dummy video driver).
     sdltest::WriteDiscPng(assets.Path() / "sprites" / "Test" / "disc.png", 64, 0x30C060);
     GameObject& canvas = Canvas();
     AddImage(Object("Background", canvas, {0, 0}, {750, 1334}), nullptr, Color::FromBytes(240, 230, 200));
@@ -320,24 +324,37 @@ TEST_F(SceneRendererTest, WindowAndSurfaceSoftwarePathsDrawTheSamePicture) {
     GameObject& faded = Object("Faded", canvas, {0, 0}, {200, 200});
     faded.AddComponent<eng::CanvasGroup>()->SetAlpha(0.4f);
     AddImage(faded, "Test/disc");
+    AddText(Object("Label", canvas, {0, -300}, {600, 100}), "まる", 60);
     Draw();
-    std::vector<uint32_t> viaSurface;
+    std::vector<uint32_t> viaMemory;
     for (int y = 0; y < 1334; ++y)
-        for (int x = 0; x < 750; ++x) viaSurface.push_back(Pixel(x, y));
+        for (int x = 0; x < 750; ++x) viaMemory.push_back(Pixel(x, y));
 
-    renderer = std::make_unique<eng::sdl::SceneRenderer>(target->renderer(), fonts);
-    Draw();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    auto video = eng::sdl::SdlSession::Start(eng::sdl::SdlSession::kVideo);
+    ASSERT_TRUE(video);
+    eng::sdl::WindowPtr window(SDL_CreateWindow("test", 0, 0, 750, 1334, SDL_WINDOW_HIDDEN));
+    ASSERT_TRUE(window) << SDL_GetError();
+    eng::sdl::RendererPtr software(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    ASSERT_TRUE(software) << SDL_GetError();
+    auto windowRenderer = std::make_unique<eng::sdl::SceneRenderer>(software.get(), fonts);
+    ASSERT_NE(windowRenderer->transformed(), nullptr); // sprites go onto the window's surface
+    windowRenderer->Draw(*runtime);
+    SDL_RenderFlush(software.get());
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    ASSERT_TRUE(surface);
     int different = 0;
     for (int y = 0; y < 1334; ++y)
         for (int x = 0; x < 750; ++x) {
-            const uint32_t a = viaSurface[static_cast<size_t>(y) * 750 + x], b = Pixel(x, y);
-            for (int shift = 0; shift < 24; shift += 8)
-                if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 2) {
-                    ++different;
-                    break;
-                }
+            const uint32_t a = viaMemory[static_cast<size_t>(y) * 750 + x];
+            const uint32_t b = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                                 static_cast<size_t>(y) * surface->pitch)[x];
+            if ((a & 0xFFFFFF) != (b & 0xFFFFFF)) ++different;
         }
     EXPECT_EQ(different, 0);
+    windowRenderer.reset();
+    software.reset();
+    window.reset();
 }
 
 } // namespace
