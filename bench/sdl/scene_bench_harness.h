@@ -74,6 +74,9 @@ struct FrameTime {
     double wallMs = 0, cpuMs = 0;
 };
 
+// As many font sizes open at once as the window keeps.
+inline constexpr size_t kOpenFontFaces = 8;
+
 // One app with its software renderer; scenes are loaded into it by name.
 class SceneHarness {
 public:
@@ -86,7 +89,7 @@ public:
         options.captureLog = false;
         m_app = std::make_unique<eng::HeadlessApp>(std::move(options));
         m_renderer = std::make_unique<eng::sdl::SceneRenderer>(
-            m_target->renderer(), std::make_shared<eng::sdl::FontCache>(Fonts()), m_target->surface());
+            m_target->renderer(), std::make_shared<eng::sdl::FontCache>(Fonts(), kOpenFontFaces), m_target->surface());
     }
     ~SceneHarness() {
         m_renderer.reset();

@@ -39,7 +39,8 @@ void BilinearOverRowPlain(uint32_t* out, int count, const BilinearRow& row) {
         const uint32_t p00 = p[0], p01 = p[1], p10 = p[row.stride], p11 = p[row.stride + 1];
         if ((p00 | p01 | p10 | p11) == 0) continue; // clear: nothing to add
         const uint32_t wx = static_cast<uint32_t>(u >> 8) & 0xFF, wy = static_cast<uint32_t>(v >> 8) & 0xFF;
-        uint32_t s = Mix(Mix(p00, p01, wx), Mix(p10, p11, wx), wy);
+        // Down each texel column first, then across, as the eight-pixel loop does.
+        uint32_t s = Mix(Mix(p00, p10, wy), Mix(p01, p11, wy), wx);
         if (modulate) s = Modulate(s, row.mulRB, row.mulAG);
         out[i] = Over(s, out[i]);
     }

@@ -136,7 +136,7 @@ uint32_t EdgeSample(const Plan& plan, float sx, float sy) {
     const int ya = std::clamp(iy, plan.ty0, plan.ty1), yb = std::clamp(iy + 1, plan.ty0, plan.ty1);
     const uint32_t* rowA = plan.pixels + static_cast<std::ptrdiff_t>(ya) * plan.stride;
     const uint32_t* rowB = plan.pixels + static_cast<std::ptrdiff_t>(yb) * plan.stride;
-    uint32_t p = pixel::Mix(pixel::Mix(rowA[xa], rowA[xb], wx), pixel::Mix(rowB[xa], rowB[xb], wx), wy);
+    uint32_t p = pixel::Mix(pixel::Mix(rowA[xa], rowB[xa], wy), pixel::Mix(rowA[xb], rowB[xb], wy), wx);
     if (coverage < 1.0f) p = pixel::Scale256(p, static_cast<uint32_t>(coverage * 256.0f + 0.5f));
     return p;
 }

@@ -21,6 +21,8 @@ namespace eng::sdl {
 namespace {
 
 constexpr float kLongestFrame = 0.1f; // a stall (window drag, debugger) counts as this long
+// Font sizes kept open at once: each open size of the Japanese font holds about 2.6 MB.
+constexpr size_t kOpenFontFaces = 8;
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
     // A driver forced through SDL_RENDER_DRIVER turns batching off unless asked for.
@@ -100,7 +102,7 @@ int RunWindowApp(WindowAppConfig config) {
         options.registry = config.registry;
         options.screenPixels = OutputSize(renderer.get());
         Runtime runtime(std::move(options));
-        SceneRenderer scene(renderer.get(), std::make_shared<FontCache>(std::move(config.fonts)));
+        SceneRenderer scene(renderer.get(), std::make_shared<FontCache>(std::move(config.fonts), kOpenFontFaces));
 
         if (!runtime.LoadSceneNow(config.startScene)) {
             LogError("cannot start: the scene '" + config.startScene + "' does not load");

@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -308,6 +310,86 @@ TEST_F(SceneRendererTest, AFontFileThatIsNoFontFallsBackToTheSystemFont) {
     eng::sdl::FontCache cache(eng::sdl::FontSetFromFile(notAFont.string()));
     EXPECT_NE(cache.Get(40, false), nullptr);
     EXPECT_TRUE(log.Contains("cannot be opened"));
+}
+
+TEST_F(SceneRendererTest, ATurningPictureIsDrawnStraightWithoutNewCopies) {
+    sdltest::WriteDiscPng(assets.Path() / "sprites" / "Test" / "disc.png", 64, 0xFF0000);
+    GameObject& canvas = Canvas();
+    GameObject& wheel = Object("Wheel", canvas, {0, 0}, {300, 150});
+    AddImage(wheel, "Test/disc");
+    wheel.transform().SetLocalRotationZ(10);
+    Draw();
+    const size_t copies = renderer->transformed()->Count(); // the first angle is copied
+    for (int i = 1; i <= 20; ++i) {
+        wheel.transform().SetLocalRotationZ(10.0f + static_cast<float>(i) * 1.5f);
+        Draw();
+        EXPECT_EQ(renderer->transformed()->DirectDraws(), 1) << i;
+    }
+    EXPECT_EQ(renderer->transformed()->Count(), copies);
+    EXPECT_EQ(Pixel(375, 667), kRed);
+    // Once it stops turning it is copied again and drawn from the copy.
+    Draw();
+    Draw();
+    EXPECT_EQ(renderer->transformed()->DirectDraws(), 0);
+    EXPECT_EQ(renderer->transformed()->Count(), copies + 1);
+}
+
+TEST_F(SceneRendererTest, WhatAnOpaqueCoverHidesIsNotDrawnButDecodedForLater) {
+    const auto dir = assets.Path() / "sprites" / "Test";
+    for (int i = 0; i < 6; ++i) sdltest::WriteDiscPng(dir / ("d" + std::to_string(i) + ".png"), 64, 0x00FF00);
+    GameObject& canvas = Canvas();
+    for (int i = 0; i < 6; ++i)
+        AddImage(Object("Disc", canvas, {static_cast<float>(-250 + i * 100), 0}, {80, 80}),
+                 ("Test/d" + std::to_string(i)).c_str());
+    GameObject& cover = Object("Cover", canvas, {0, 0}, {800, 1400});
+    AddImage(cover, nullptr, Color::FromBytes(5, 69, 99));
+    Draw();
+    EXPECT_GE(renderer->HiddenLastFrame(), 6u); // the discs (and the canvas)
+    EXPECT_EQ(Pixel(375, 667), 0xFF054563u);
+    for (int i = 0; i < 200 && renderer->sprites().PendingCount() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Draw();
+    }
+    EXPECT_EQ(renderer->sprites().LoadedCount(), 6u); // decoded while hidden
+    // A cover that has slid half away shows what it no longer hides.
+    cover.transform().SetLocalPosition({400, 0, 0});
+    Draw();
+    EXPECT_EQ(Pixel(125, 667), kGreen);
+    EXPECT_EQ(Pixel(625, 667), 0xFF054563u);
+}
+
+TEST_F(SceneRendererTest, NewCopiesOfAFrameStayWithinItsBudget) {
+    sdltest::WriteDiscPng(assets.Path() / "sprites" / "Test" / "disc.png", 256, 0x0000FF);
+    GameObject& canvas = Canvas();
+    // Forty shrunk pictures, each about 180 x 180 through the resampler: far more than
+    // one frame's budget.
+    for (int i = 0; i < 40; ++i)
+        AddImage(Object("Disc", canvas, {static_cast<float>(-300 + (i % 5) * 150), static_cast<float>(-600 + (i / 5) * 150)},
+                        {180.0f + static_cast<float>(i), 180.0f + static_cast<float>(i)}),
+                 "Test/disc");
+    Draw();
+    const size_t first = renderer->transformed()->Count();
+    EXPECT_GT(first, 0u);
+    EXPECT_LT(first, 40u);
+    EXPECT_EQ(renderer->transformed()->DirectDraws(), static_cast<int>(40 - first)); // the rest drawn straight
+    for (int i = 0; i < 40 && renderer->transformed()->Count() < 40; ++i) Draw();
+    EXPECT_EQ(renderer->transformed()->Count(), 40u);
+    EXPECT_EQ(renderer->transformed()->DirectDraws(), 0);
+}
+
+TEST_F(SceneRendererTest, PicturesNotDrawnForAWhileAreLetGoAndComeBack) {
+    sdltest::WriteDiscPng(assets.Path() / "sprites" / "Test" / "disc.png", 64, 0xFF0000);
+    GameObject& canvas = Canvas();
+    GameObject& disc = Object("Disc", canvas, {0, 0}, {64, 64});
+    AddImage(disc, "Test/disc");
+    Draw();
+    EXPECT_EQ(renderer->sprites().LoadedCount(), 1u);
+    disc.transform().SetLocalScale({0, 0, 1});
+    for (int64_t i = 0; i <= eng::sdl::SpriteTextures::kIdleFrames + 60; ++i) Draw();
+    EXPECT_EQ(renderer->sprites().LoadedCount(), 0u);
+    disc.transform().SetLocalScale({1, 1, 1});
+    Draw();
+    EXPECT_EQ(Pixel(375, 667), kRed);
 }
 
 TEST_F(SceneRendererTest, ASoftwareWindowDrawsOntoItsSurfaceLikeAMemoryTarget) {
