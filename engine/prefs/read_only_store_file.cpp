@@ -22,8 +22,11 @@ struct Attempt {
 // '?', '#' or '%' in a folder name can change what the URI says.
 std::string FileUri(const fs::path& file, const char* query) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string uri = "file://";
-    for (const unsigned char c : fs::absolute(file).string()) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(file, error);
+    const fs::path& named = error ? file : absolute;
+    std::string uri = named.is_absolute() ? "file://" : "file:";
+    for (const unsigned char c : named.string()) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
                            c == '-' || c == '.' || c == '_' || c == '~';
         if (plain) {

@@ -140,6 +140,15 @@ TEST_F(PrefStoreReadOnly, ReadOnlyFolders) {
     }
 }
 
+TEST_F(PrefStoreReadOnly, AFolderNameThatLooksLikeAUriQuery) {
+    // The file is named to SQLite as a URI here: nothing in the name may act as a query.
+    m_folder = m_dir / "da?ta=1#x%41&immutable=0";
+    m_file = m_folder / "progress.db";
+    fs::create_directory(m_folder);
+    MakeClosedStore();
+    ExpectShownAndKeptInMemory(m_folder, true);
+}
+
 TEST_F(PrefStoreReadOnly, ReadOnlyFileInAWritableFolder) {
     MakeClosedStore();
     // SQLite may keep its -wal and -shm beside the file; the file itself stays as it was.
