@@ -21,8 +21,8 @@ bool IsRunTimePersistentObject(const std::string& name);
 // One error per unmet need, "FILE: object/path: message". Object names are looked up
 // over `roots` the way Runtime::Find searches a scene; with `checkObjectNames` false only
 // child paths are checked (a template alone cannot know the scene it will be used in).
-// A missing child path names where it leaves the tree and, from `templates`, the template
-// that object belongs to.
+// A missing child path says where it stops and, from `templates`, which templates it went
+// through.
 std::vector<std::string> CheckContracts(const std::vector<std::shared_ptr<GameObject>>& roots,
                                         const std::string& file, bool checkObjectNames,
                                         const InstanceTemplates& templates = {});
