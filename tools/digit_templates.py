@@ -56,8 +56,8 @@ INK_COLOR = "#D6583200"
 INK_DOT_TINT = "#FC653700"
 TRACK_COLOR = "#D9DFE6"
 TRACK_DOT_TINT = "#FFFFFF"
-MARKER_COLOR = "#FFFFFF"  # the arrow sprite keeps its own orange
-ARROW_SPRITE = "UI/arrow_right"
+MARKER_COLOR = "#FFFFFF"  # the arrow sprite keeps its own orange and white rim
+ARROW_SPRITE = "UI/trace_arrow"  # an arrow with a shaft: its direction reads at every angle
 DISC_SIDES = 24
 AREA_EPS = 0.5
 # Tracing simulation.
