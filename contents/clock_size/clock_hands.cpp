@@ -17,7 +17,9 @@ float HourAngle(int hour) { return kFullTurn - kDegreesPerHour * static_cast<flo
 
 float MinuteAngle(int minute) { return kFullTurn - kDegreesPerMinute * static_cast<float>(minute); }
 
-float HourAngleAt(int hour, int minute) { return HourAngle(hour) - static_cast<float>(minute) * kHourHandDegreesPerMinute; }
+float HourAngleAt(int hour, int minute) {
+    return HourAngle(hour) - static_cast<float>(minute) * kHourHandDegreesPerMinute;
+}
 
 std::optional<StepButton> StepButtonNamed(std::string_view name) {
     if (name == "PlusButton1") return StepButton::HourForward;

@@ -54,7 +54,8 @@ float ShortWayEnd(float from, float to);
 // How far a turn of the hour hand of h:m (`minute` m) from `start` to `end` may swing
 // past its end and still point into hour h: turning clockwise (end below start) up to a
 // minute before the next hour's mark, turning anticlockwise back to the mark of h itself
-// (at a whole hour that allows no swing at all). `bound` lies on the same side of the seam as `end`.
+// (at a whole hour that allows no swing at all). `bound` lies on the same side of the
+// seam as `end`.
 struct HourHandSwing {
     float start = 0;
     float end = 0;
