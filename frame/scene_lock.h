@@ -34,7 +34,6 @@ public:
         m_locked = false;
         return true;
     }
-    bool ReturnRunning() const { return m_owner == Owner::Return; }
 
     // A level start holds the lock as a plain flag; a return still running ends here.
     void HoldForLevelStart() { Take(Owner::Shared); }
