@@ -56,15 +56,9 @@ void CExerciseEventScript::DeclareContract(eng::SceneContract& contract) const {
 void CExerciseEventScript::Start() {
     m_nScreenModeNumber = 0;
     m_bIsAnimation = true;
-    m_bLeaving = false;
     if (!m_Row) return;
     PanelFadeOut();
     if (auto* store = CUnlockStateManager::Instance()) store->SetCategoryNumberAndSubMenuNumber(TypeName());
-}
-
-void CExerciseEventScript::Update() {
-    // The leave holds the scene lock for good, whoever else writes it meanwhile.
-    if (m_bLeaving) m_bIsAnimation = true;
 }
 
 void CExerciseEventScript::PanelFadeOut() {
@@ -114,14 +108,14 @@ void CExerciseEventScript::StartExplanationMode() {
     if (IExerciseMode* mode = FindExerciseMode(m_Row->levels.front().modeObject)) mode->StartMode();
 }
 
-void CExerciseEventScript::ReleaseSceneLock() {
-    if (!m_bLeaving) m_bIsAnimation = false;
-}
+void CExerciseEventScript::ReleaseSceneLock() { m_bIsAnimation = false; }
 
 // --- return to the level-select menu ---------------------------------------------------
 
 void CExerciseEventScript::LevelSelectMenuAnimationStart() {
-    m_bIsAnimation = true;
+    // Until the menu is down no release of the level being left (a star landing, a mode's
+    // delayed release) may free the scene.
+    m_bIsAnimation.HoldForReturn();
     if (auto* pad = CLineList::Instance()) pad->LineInitilize();
     auto onMenuDown = eng::Guard(this, [this] { LevelSelectMenuMoveToAnimationComplete(); });
     if (auto* menu = FindSceneComponent<CExerciseLevelSelectMenu>("LevelSelectMenu", kWho, "level-select menu"))
@@ -145,7 +139,8 @@ void CExerciseEventScript::DelayPlaySoundBoing() {
 }
 
 void CExerciseEventScript::LevelSelectMenuMoveToAnimationComplete() {
-    ReleaseSceneLock();
+    // A level started (or the leave began) since this return: its panels stay.
+    if (!m_bIsAnimation.EndReturn()) return;
     HideModePanels();
 }
 
