@@ -14,7 +14,6 @@
 namespace sansu {
 namespace {
 
-constexpr int kLevelCount = 3;
 constexpr int kHourField = 0;
 constexpr int kMinuteField = 1;
 constexpr std::string_view kHourFieldName = "LeftText";
@@ -32,7 +31,7 @@ bool FieldIsEmpty(const eng::Text& text) { return text.text().empty(); }
 } // namespace
 
 CClockReadingMode::CClockReadingMode(ModeLevel level, ClockQuestionRule rule)
-    : CAnswerMode(level, kLevelCount), m_Rule(rule) {}
+    : CAnswerMode(level), m_Rule(rule) {}
 
 void CClockReadingMode::DeclareContract(eng::SceneContract& contract) const {
     CAnswerMode::DeclareContract(contract);
