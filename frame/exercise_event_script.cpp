@@ -36,7 +36,13 @@ CExerciseEventScript* CExerciseEventScript::FindInScene(std::string_view who) {
 
 void CExerciseEventScript::Awake() {
     m_Row = FindExerciseSceneByClassName(TypeName(), kEventScriptRole);
-    if (!m_Row) eng::LogError(std::string(kWho) + ": '" + TypeName() + "' names no exercise scene");
+    if (!m_Row) {
+        eng::LogError(std::string(kWho) + ": '" + TypeName() + "' names no exercise scene");
+    } else if (m_Row->LevelCount() != static_cast<int>(m_Row->levels.size())) {
+        // Only a catalogue edit gets here; the levels past the shorter list cannot start.
+        eng::LogError(std::string(kWho) + ": " + m_Row->SceneName() + " lists " + std::to_string(m_Row->levels.size()) +
+                      " levels but the level catalogue has " + std::to_string(m_Row->LevelCount()));
+    }
 }
 
 void CExerciseEventScript::DeclareContract(eng::SceneContract& contract) const {

@@ -17,7 +17,6 @@
 namespace sansu {
 namespace {
 
-constexpr int kLevelCount = 3;
 constexpr int kLargerLo = 5;
 constexpr int kLargerHi = 9;
 constexpr int kSmallerLo = 1;
@@ -70,7 +69,7 @@ bool ItemIsTweening(eng::GameObject& item) {
 std::span<const std::string_view> MoreOrFewerStories() { return kMoreOrFewerStories; }
 
 CMenu6_3ContentsSceneDifficultMode::CMenu6_3ContentsSceneDifficultMode()
-    : CAnswerMode(ModeLevel::Difficult, kLevelCount) {}
+    : CAnswerMode(ModeLevel::Difficult) {}
 
 void CMenu6_3ContentsSceneDifficultMode::DeclareContract(eng::SceneContract& contract) const {
     CAnswerMode::DeclareContract(contract);

@@ -14,7 +14,6 @@
 namespace sansu {
 namespace {
 
-constexpr int kLevelCount = 3;
 constexpr int kHourField = 0;
 constexpr int kMinuteField = 1;
 constexpr std::string_view kHourFieldName = "LeftText";
@@ -44,7 +43,7 @@ bool HourTakesDigit(const std::string& hour, const std::string& keyName) {
 } // namespace
 
 CClockReadingMode::CClockReadingMode(ModeLevel level, ClockQuestionRule rule)
-    : CAnswerMode(level, kLevelCount), m_Rule(rule) {}
+    : CAnswerMode(level), m_Rule(rule) {}
 
 void CClockReadingMode::DeclareContract(eng::SceneContract& contract) const {
     CAnswerMode::DeclareContract(contract);

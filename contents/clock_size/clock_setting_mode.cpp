@@ -11,7 +11,6 @@
 namespace sansu {
 namespace {
 
-constexpr int kLevelCount = 3;
 constexpr float kHandsToTwelveSeconds = 0.2f;
 constexpr float kStepTurnSeconds = 0.1f;
 constexpr float kHintTurnSeconds = 0.3f;
@@ -20,7 +19,7 @@ constexpr float kHoldTimerEnd = 100.0f; // the timer is a throw-away count from 
 } // namespace
 
 CClockSettingMode::CClockSettingMode(ModeLevel level, ClockSettingLevel rule)
-    : CAnswerMode(level, kLevelCount), m_Rule(rule) {}
+    : CAnswerMode(level), m_Rule(rule) {}
 
 void CClockSettingMode::DeclareContract(eng::SceneContract& contract) const {
     CAnswerMode::DeclareContract(contract);

@@ -31,7 +31,7 @@ constexpr const char* kResultImage = "#4";
 } // namespace
 
 CTypedDifferenceMode::CTypedDifferenceMode(ModeLevel level, bool resultImage)
-    : CAnswerMode(level, 3), m_bResultImage(resultImage) {}
+    : CAnswerMode(level), m_bResultImage(resultImage) {}
 
 void CTypedDifferenceMode::DeclareContract(eng::SceneContract& contract) const {
     contract.Object("EventScript");

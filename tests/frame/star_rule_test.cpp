@@ -77,7 +77,7 @@ TEST(StarRuleTest, Table) {
         if (c.shows == Shows::Dialog) {
             EXPECT_EQ(StarsShown(), 5) << "all five at once, the fifth does not fly";
             const auto* message = dialog->gameObject().ResolvePath("#1/#1")->GetComponent<eng::Text>();
-            EXPECT_EQ(message->text(), h.row().Level(c.level)->starRuleText);
+            EXPECT_EQ(message->text(), h.row().StarRuleText(c.level));
         }
         if (c.shows == Shows::Nothing) {
             EXPECT_EQ(StarsShown(), 5);

@@ -68,6 +68,16 @@ TEST(ScriptParseTest, TapOfOneNumberIsAnObjectName) {
     EXPECT_EQ(c.name, "3");
 }
 
+TEST(ScriptParseTest, PathsAndPrintText) {
+    const ScriptCommand tap = Only("tap NomalMode/#2/5  # key 5 of level 2");
+    EXPECT_EQ(tap.kind, Kind::TapObject);
+    EXPECT_EQ(tap.name, "NomalMode/#2/5");
+    const ScriptCommand print = Only("print-text AnswerText (1)");
+    EXPECT_EQ(print.kind, Kind::PrintText);
+    EXPECT_EQ(print.name, "AnswerText (1)");
+    EXPECT_EQ(Only("expect-text EasyMode/#3/#0/#0 7").name, "EasyMode/#3/#0/#0");
+}
+
 TEST(ScriptParseTest, ExpectTextTakesTheRestOfTheLineVerbatim) {
     const ScriptCommand c = Only("expect-text Message <color=#00CCDD>通常モード</color>：  # not a comment");
     EXPECT_EQ(c.value, "<color=#00CCDD>通常モード</color>：  # not a comment");
@@ -105,6 +115,11 @@ TEST(ScriptParseTest, EveryBadLineIsReportedWithItsNumber) {
         "expect-text",         // no object
         "expect-pref Key",     // no value
         "print-pref",          // no key
+        "print-text",          // no object
+        "tap NomalMode//5",    // an empty segment
+        "tap NomalMode/",      // an empty last segment
+        "print-text /Label",   // an empty first segment
+        "expect-text a//b x",  // an empty segment
     };
     for (const char* line : bad) {
         const auto script = ParseScript(std::string("wait 1\n") + line + "\n");
