@@ -12,14 +12,16 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "frame/scene_lock.h"
 
 namespace sansu {
 
 class CEventScript : public eng::Component {
 public:
     // The scene lock: while it is set, the frame's buttons, the back key and every mode
-    // button ignore presses. Whoever sets it clears it again.
-    bool m_bIsAnimation = false;
+    // button ignore presses. Whoever sets it clears it again; while the frame returns to
+    // the level-select menu or leaves the scene, only the frame can clear it (SceneLock).
+    SceneLock m_bIsAnimation;
     // What the scene shows: 0 opening reveal, 1 level-select menu, L + 1 while level L
     // runs (2 for every level of the digit-writing scene and in explanation scenes).
     int m_nScreenModeNumber = 0;

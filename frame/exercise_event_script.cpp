@@ -36,7 +36,13 @@ CExerciseEventScript* CExerciseEventScript::FindInScene(std::string_view who) {
 
 void CExerciseEventScript::Awake() {
     m_Row = FindExerciseSceneByClassName(TypeName(), kEventScriptRole);
-    if (!m_Row) eng::LogError(std::string(kWho) + ": '" + TypeName() + "' names no exercise scene");
+    if (!m_Row) {
+        eng::LogError(std::string(kWho) + ": '" + TypeName() + "' names no exercise scene");
+    } else if (m_Row->LevelCount() != static_cast<int>(m_Row->levels.size())) {
+        // Only a catalogue edit gets here; the levels past the shorter list cannot start.
+        eng::LogError(std::string(kWho) + ": " + m_Row->SceneName() + " lists " + std::to_string(m_Row->levels.size()) +
+                      " levels but the level catalogue has " + std::to_string(m_Row->LevelCount()));
+    }
 }
 
 void CExerciseEventScript::DeclareContract(eng::SceneContract& contract) const {
@@ -56,15 +62,9 @@ void CExerciseEventScript::DeclareContract(eng::SceneContract& contract) const {
 void CExerciseEventScript::Start() {
     m_nScreenModeNumber = 0;
     m_bIsAnimation = true;
-    m_bLeaving = false;
     if (!m_Row) return;
     PanelFadeOut();
     if (auto* store = CUnlockStateManager::Instance()) store->SetCategoryNumberAndSubMenuNumber(TypeName());
-}
-
-void CExerciseEventScript::Update() {
-    // The leave holds the scene lock for good, whoever else writes it meanwhile.
-    if (m_bLeaving) m_bIsAnimation = true;
 }
 
 void CExerciseEventScript::PanelFadeOut() {
@@ -114,14 +114,14 @@ void CExerciseEventScript::StartExplanationMode() {
     if (IExerciseMode* mode = FindExerciseMode(m_Row->levels.front().modeObject)) mode->StartMode();
 }
 
-void CExerciseEventScript::ReleaseSceneLock() {
-    if (!m_bLeaving) m_bIsAnimation = false;
-}
+void CExerciseEventScript::ReleaseSceneLock() { m_bIsAnimation = false; }
 
 // --- return to the level-select menu ---------------------------------------------------
 
 void CExerciseEventScript::LevelSelectMenuAnimationStart() {
-    m_bIsAnimation = true;
+    // Until the menu is down no release of the level being left (a star landing, a mode's
+    // delayed release) may free the scene.
+    m_bIsAnimation.HoldForReturn();
     if (auto* pad = CLineList::Instance()) pad->LineInitilize();
     auto onMenuDown = eng::Guard(this, [this] { LevelSelectMenuMoveToAnimationComplete(); });
     if (auto* menu = FindSceneComponent<CExerciseLevelSelectMenu>("LevelSelectMenu", kWho, "level-select menu"))
@@ -145,7 +145,8 @@ void CExerciseEventScript::DelayPlaySoundBoing() {
 }
 
 void CExerciseEventScript::LevelSelectMenuMoveToAnimationComplete() {
-    ReleaseSceneLock();
+    // A level started (or the leave began) since this return: its panels stay.
+    if (!m_bIsAnimation.EndReturn()) return;
     HideModePanels();
 }
 

@@ -20,7 +20,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
     void DeclareContract(eng::SceneContract& contract) const override;
 
     // Entry and reveal.
@@ -43,10 +42,10 @@ public:
     // The scene's catalogue row; null when the name it was attached under names no scene.
     const ExerciseSceneRow* Row() const { return m_Row; }
     // The leave has started: from then on nothing of the frame answers a press.
-    bool IsLeaving() const { return m_bLeaving; }
-    // The scene lock or the leave holds every press.
-    bool InputLocked() const { return m_bIsAnimation || m_bLeaving; }
-    // Clears the scene lock, except once the leave has started.
+    bool IsLeaving() const { return m_bIsAnimation.Leaving(); }
+    // The scene lock holds every press (the leave keeps it set for good).
+    bool InputLocked() const { return m_bIsAnimation; }
+    // Clears the scene lock, except while the return or the leave owns it.
     void ReleaseSceneLock();
     // Level 1 always; level L when the level-cleared key of level L - 1 holds 1.
     bool IsLevelOpen(int level) const;
@@ -60,7 +59,6 @@ private:
     void StartExplanationMode();
 
     const ExerciseSceneRow* m_Row = nullptr;
-    bool m_bLeaving = false;
 };
 
 } // namespace sansu

@@ -1,6 +1,10 @@
 #include "frame/exercise_mode.h"
 
+#include <string>
+
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "frame/exercise_scene_catalogue.h"
 #include "frame/scene_lookup.h"
 
 namespace sansu {
@@ -14,6 +18,14 @@ IExerciseMode* FindExerciseMode(std::string_view modeObjectName) {
     }
     LogMissingComponent(modeObjectName, "exercise frame", "mode component");
     return nullptr;
+}
+
+std::string_view StarRuleTextOfMode(std::string_view modeClassName, std::string_view modeObject, int level) {
+    if (const ExerciseSceneRow* row = FindExerciseSceneByClassName(modeClassName, modeObject))
+        return row->StarRuleText(level);
+    eng::LogError("star rule text: the mode '" + std::string(modeClassName) + "' on \"" + std::string(modeObject) +
+                  "\" names no exercise scene; the next-practice text is used");
+    return kNextPracticeText;
 }
 
 } // namespace sansu

@@ -34,4 +34,10 @@ public:
 // its mode component is missing.
 IExerciseMode* FindExerciseMode(std::string_view modeObjectName);
 
+// What the mode of level `level` passes to the star rule, from the exercise-scene catalogue
+// row its class name names ("CMenu4_2ContentsSceneNomalMode", mode object "NomalMode"):
+// the all-cleared text on the content's last level, else the next-practice text. A name
+// that names no exercise scene logs one line and gives the next-practice text.
+std::string_view StarRuleTextOfMode(std::string_view modeClassName, std::string_view modeObject, int level);
+
 } // namespace sansu

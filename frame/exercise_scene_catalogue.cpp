@@ -1,40 +1,40 @@
 #include "frame/exercise_scene_catalogue.h"
 
-#include <array>
 #include <charconv>
+
+#include "shell/level_catalogue.h"
 
 namespace sansu {
 namespace {
 
-constexpr std::string_view kNext = kNextPracticeText;
-constexpr std::string_view kLast = kAllClearedText;
-
 constexpr LevelEntry kThreeLevels[] = {
-    {"かんたん", "EasyMode", kNext}, {"ふつう", "NomalMode", kNext}, {"むずかしい", "DifficultMode", kLast}};
+    {"かんたん", "EasyMode"}, {"ふつう", "NomalMode"}, {"むずかしい", "DifficultMode"}};
 constexpr LevelEntry kThreeLevelsHard1[] = {
-    {"かんたん", "EasyMode", kNext}, {"ふつう", "NomalMode", kNext}, {"むずかしい1", "DifficultMode", kLast}};
+    {"かんたん", "EasyMode"}, {"ふつう", "NomalMode"}, {"むずかしい1", "DifficultMode"}};
 constexpr LevelEntry kOrdinalLevels[] = {
-    {"なんばんめ1", "EasyMode", kNext}, {"なんばんめ2", "NomalMode", kNext}, {"なんばんめ3", "DifficultMode", kLast}};
-constexpr LevelEntry kTwoLevels[] = {{"かんたん", "EasyMode", kNext}, {"ふつう", "NomalMode", kLast}};
-constexpr LevelEntry kFourLevelsWordProblem[] = {{"かんたん", "EasyMode", kNext},
-                                                 {"ふつう", "NomalMode", kNext},
-                                                 {"むずかしい", "DifficultMode", kNext},
-                                                 {"ぶんしょう", "Difficult1Mode", kLast}};
-constexpr LevelEntry kFourLevelsHard12[] = {{"かんたん", "EasyMode", kNext},
-                                            {"ふつう", "NomalMode", kNext},
-                                            {"むずかしい1", "DifficultMode", kNext},
-                                            {"むずかしい2", "Difficult1Mode", kLast}};
+    {"なんばんめ1", "EasyMode"}, {"なんばんめ2", "NomalMode"}, {"なんばんめ3", "DifficultMode"}};
+constexpr LevelEntry kTwoLevels[] = {{"かんたん", "EasyMode"}, {"ふつう", "NomalMode"}};
+constexpr LevelEntry kFourLevelsWordProblem[] = {{"かんたん", "EasyMode"},
+                                                 {"ふつう", "NomalMode"},
+                                                 {"むずかしい", "DifficultMode"},
+                                                 {"ぶんしょう", "Difficult1Mode"}};
+constexpr LevelEntry kFourLevelsHard12[] = {{"かんたん", "EasyMode"},
+                                            {"ふつう", "NomalMode"},
+                                            {"むずかしい1", "DifficultMode"},
+                                            {"むずかしい2", "Difficult1Mode"}};
 constexpr std::string_view kDigitCaption = "かきかた れんしゅう";
 constexpr LevelEntry kDigitWritingLevels[] = {
-    {kDigitCaption, "EasyMode", kNext}, {kDigitCaption, "EasyMode", kNext}, {kDigitCaption, "EasyMode", kNext},
-    {kDigitCaption, "EasyMode", kNext}, {kDigitCaption, "EasyMode", kNext}, {kDigitCaption, "EasyMode", kNext},
-    {kDigitCaption, "EasyMode", kNext}, {kDigitCaption, "EasyMode", kNext}, {kDigitCaption, "EasyMode", kNext},
-    {kDigitCaption, "EasyMode", kLast}};
-// An explanation clears its single level itself and has no caption or star-rule text.
-constexpr LevelEntry kExplanationLevel[] = {{"", "EasyMode", ""}};
+    {kDigitCaption, "EasyMode"}, {kDigitCaption, "EasyMode"}, {kDigitCaption, "EasyMode"},
+    {kDigitCaption, "EasyMode"}, {kDigitCaption, "EasyMode"}, {kDigitCaption, "EasyMode"},
+    {kDigitCaption, "EasyMode"}, {kDigitCaption, "EasyMode"}, {kDigitCaption, "EasyMode"},
+    {kDigitCaption, "EasyMode"}};
+// An explanation clears its single level itself and has no caption.
+constexpr LevelEntry kExplanationLevel[] = {{"", "EasyMode"}};
 
 using V = FrameVariant;
 
+// Entry and exit titles are the covers' texts; the sub menu labels its items with texts of
+// its own (shell/sub_menu_topics.cpp), which differ from these in places by design.
 constexpr ExerciseSceneRow kRows[] = {
     {1, 1, V::Explanation, false, "せつめい", 66, "かず の きまり", kExplanationLevel, false},
     {1, 2, V::TenLevel, false, "すうじ の れんしゅう", 66, "かず の きまり", kDigitWritingLevels, true},
@@ -109,9 +109,15 @@ const ExerciseSceneRow* ParseSceneBody(std::string_view text, std::string_view e
 
 } // namespace
 
+int ExerciseSceneRow::LevelCount() const { return LevelCatalogue::LevelCount(topic, content); }
+
 const LevelEntry* ExerciseSceneRow::Level(int level) const {
-    if (level < 1 || level > LevelCount()) return nullptr;
+    if (level < 1 || level > LevelCount() || level > static_cast<int>(levels.size())) return nullptr;
     return &levels[static_cast<size_t>(level - 1)];
+}
+
+std::string_view ExerciseSceneRow::StarRuleText(int level) const {
+    return level >= LevelCount() ? kAllClearedText : kNextPracticeText;
 }
 
 std::string ExerciseSceneRow::SceneName() const {

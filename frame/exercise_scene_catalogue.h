@@ -1,6 +1,8 @@
 #pragma once
-// The per-scene values of the exercise-scene frame: one fixed row for each of the 41
-// exercise scenes (topic N, content k), looked up by the scene's class names.
+// The per-scene values of the exercise-scene frame: one fixed row for each exercise scene
+// (topic N, content k), looked up by the scene's class names. How many levels a scene has
+// is not kept here: it comes from the shell's level catalogue (shell/level_catalogue.h),
+// and each row lists exactly that many levels (a test ties the two tables).
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,9 +23,8 @@ inline constexpr std::string_view kNextPracticeText = "次の練習ができる�
 inline constexpr std::string_view kAllClearedText = "すべてクリアーしました。";
 
 struct LevelEntry {
-    std::string_view caption;      // written into "ModeNameText" when the level starts
-    std::string_view modeObject;   // the object whose mode component runs the level
-    std::string_view starRuleText; // what the level's mode passes to the star rule
+    std::string_view caption;    // written into "ModeNameText" when the level starts
+    std::string_view modeObject; // the object whose mode component runs the level
 };
 
 struct ExerciseSceneRow {
@@ -31,15 +32,21 @@ struct ExerciseSceneRow {
     int content;
     FrameVariant variant;
     bool singleContentExit;        // leaving goes straight back to the main menu
+    // The cover titles. They are the frame's own texts, distinct from the sub menu's labels
+    // (shell/sub_menu_topics.cpp) and in places different from them on purpose.
     std::string_view entryTitle;
     int entryTitleSize;
     std::string_view exitTitle;
-    std::span<const LevelEntry> levels;
+    std::span<const LevelEntry> levels; // level 1 first; as many as the level catalogue says
     bool cleanUpOnReturn;          // the return to the menu calls DestoryObject on the modes
 
-    int LevelCount() const { return static_cast<int>(levels.size()); }
-    // Level L (1-based); null outside 1 to LevelCount().
+    // The level catalogue's count for this content; 0 when it has no row for it.
+    int LevelCount() const;
+    // Level L (1-based); null outside 1 to LevelCount() or past the listed levels.
     const LevelEntry* Level(int level) const;
+    // What the mode of level L passes to the star rule: the all-cleared text on the
+    // content's last level, the next-practice text on the others.
+    std::string_view StarRuleText(int level) const;
     // "Menu4_2ContentsScene".
     std::string SceneName() const;
     // "CMenu4_2ContentsScene": the class names of the scene are this plus a role.
@@ -58,7 +65,7 @@ inline constexpr int kExitTitleSize = 66;
 inline constexpr std::string_view kSubMenuScene = "SubMenuScene";
 inline constexpr std::string_view kMainMenuScene = "MainMenuScene";
 
-// The 41 rows in topic and content order.
+// Every row, in topic and content order.
 std::span<const ExerciseSceneRow> ExerciseSceneCatalogue();
 // The row of topic N, content k; null when there is none.
 const ExerciseSceneRow* FindExerciseScene(int topic, int content);

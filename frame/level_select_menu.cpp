@@ -62,6 +62,9 @@ void CExerciseLevelSelectMenu::WriteTitleCaptions() {
 
 void CExerciseLevelSelectMenu::LevelSelectMenuMoveUp() {
     eng::GameObject& panel = gameObject();
+    // A slide down still running stops here: its end would hide the level's panels.
+    eng::tween::Kill(panel);
+    if (auto* group = panel.GetComponent<eng::CanvasGroup>()) eng::tween::Kill(*group);
     eng::tween::MoveY(panel, runtime().screen().Height(), 0.5f)
         .OnComplete(eng::Guard(this, [this] { LevelSelectMenuMoveToAnimationComplete(); }));
     if (auto* group = panel.GetComponent<eng::CanvasGroup>()) {

@@ -30,7 +30,8 @@ public:
     bool m_bMoveLeft = false;
 
     // Level start: the panel moves off the top and fades out in 0.5 s and lets taps
-    // through at once; the end of the move clears the scene lock.
+    // through at once; the end of the move clears the scene lock. A slide down still
+    // running is stopped first.
     void LevelSelectMenuMoveUp();
     // Return: the panel comes back to y 0 in 0.4 s (then `callback` runs), fades in over
     // 0.5 s and catches taps at once. A slide up still running is stopped first.

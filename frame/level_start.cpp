@@ -31,7 +31,7 @@ void CExerciseLevelSelectMenuButtons::StartShownLevel() {
     CExerciseLevelSelectMenu* menu = m_MenuLevelSelectMenu.Get();
     if (!controller || !menu || !m_Row) return;
     const int page = menu->m_nSelectMenu;
-    controller->m_bIsAnimation = true;
+    controller->m_bIsAnimation.HoldForLevelStart();
     const LevelEntry* level = m_Row->Level(page);
     if (!level) eng::LogError(std::string(kWho) + ": page " + std::to_string(page) + " has no level");
     if (!level || !controller->IsLevelOpen(page)) {

@@ -28,10 +28,9 @@ bool StopsTweensBeforeLeaving(const ExerciseSceneRow& row) {
 } // namespace
 
 void CExerciseEventScript::ChangeSceneFadeInAnimationStart() {
-    if (!m_Row || m_bLeaving) return; // one leave per visit
+    if (!m_Row || IsLeaving()) return; // one leave per visit
     if (StopsTweensBeforeLeaving(*m_Row)) TweenAnimationKill();
-    m_bLeaving = true;
-    m_bIsAnimation = true;
+    m_bIsAnimation.HoldForLeave();
     auto onCovered = eng::Guard(this, [this] { FadeInAnimationComplete(); });
     if (auto* cover = CFadeScreenManager::Instance()) {
         cover->FadeInAndMoveNextScene(kCoverColor, std::move(onCovered), std::string(m_Row->exitTitle),

@@ -1,11 +1,11 @@
 #include "shell/level_catalogue.h"
 
-#include <array>
-
 namespace sansu {
 namespace {
 
-constexpr std::array<ContentLevels, LevelCatalogue::kContentCount> kContents{{
+// One row per content. A new content needs its row here and in the exercise-scene
+// catalogue (frame/exercise_scene_catalogue.cpp); a test ties the two.
+constexpr ContentLevels kContents[] = {
     {1, 1, 1},  {1, 2, 10}, {1, 3, 3},  {1, 4, 3},
     {2, 1, 1},  {2, 2, 3},
     {3, 1, 3},
@@ -22,18 +22,27 @@ constexpr std::array<ContentLevels, LevelCatalogue::kContentCount> kContents{{
     {14, 1, 3},
     {15, 1, 4}, {15, 2, 4}, {15, 3, 4},
     {16, 1, 3}, {16, 2, 3},
-}};
-
-constexpr int SumLevels() {
-    int total = 0;
-    for (const auto& c : kContents) total += c.levels;
-    return total;
-}
-static_assert(SumLevels() == LevelCatalogue::kLevelCount, "the catalogue holds 119 levels");
+};
 
 } // namespace
 
 std::span<const ContentLevels> LevelCatalogue::Contents() { return kContents; }
+
+std::vector<int> LevelCatalogue::Topics() {
+    std::vector<int> topics;
+    for (const auto& c : kContents) {
+        bool seen = false;
+        for (int topic : topics) seen = seen || topic == c.topic;
+        if (!seen) topics.push_back(c.topic);
+    }
+    return topics;
+}
+
+int LevelCatalogue::TotalLevelCount() {
+    int total = 0;
+    for (const auto& c : kContents) total += c.levels;
+    return total;
+}
 
 int LevelCatalogue::LevelCount(int topic, int content) {
     for (const auto& c : kContents)

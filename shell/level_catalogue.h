@@ -1,6 +1,10 @@
 #pragma once
-// The 41 contents of the app and how many levels each has (119 in all).
+// The contents of the app and how many levels each has: the one table of level counts.
+// The exercise-scene frame reads its scenes' level counts from here, the progress store
+// its keys, the menus their counters. Every count of contents, levels or topics elsewhere
+// is derived from this table.
 #include <span>
+#include <vector>
 
 namespace sansu {
 
@@ -12,17 +16,19 @@ struct ContentLevels {
 
 class LevelCatalogue {
 public:
-    static constexpr int kTopicCount = 16;
-    static constexpr int kContentCount = 41;
-    static constexpr int kLevelCount = 119;
-
     // Every content, topic by topic, in content order.
     static std::span<const ContentLevels> Contents();
+    // The topics that have contents, in the order of the table (ascending).
+    static std::vector<int> Topics();
+    // Contents of the whole app.
+    static int TotalContentCount() { return static_cast<int>(Contents().size()); }
+    // Levels of the whole app.
+    static int TotalLevelCount();
     // Levels of content N_k; 0 when there is no such content.
     static int LevelCount(int topic, int content);
-    // Contents of a topic; 0 outside 1-16.
+    // Contents of a topic; 0 for a topic without contents.
     static int ContentCount(int topic);
-    // Levels of all contents of a topic; 0 outside 1-16.
+    // Levels of all contents of a topic; 0 for a topic without contents.
     static int TopicLevelCount(int topic);
     static bool HasContent(int topic, int content) { return LevelCount(topic, content) > 0; }
     static bool HasLevel(int topic, int content, int level) {

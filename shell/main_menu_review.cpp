@@ -57,7 +57,7 @@ void CMainMenuSceneEventScript::CheckReviewOnegai() {
 
 void CMainMenuSceneEventScript::ReviewYesButtonEvent() {
     if (!OpenStorePage(ThisAppId())) {
-        eng::LogWarning("review request: the store page " + StoreLink(ThisAppId()) +
+        eng::LogWarning("review request: the store page " + StorePageLink(ThisAppId()) +
                         " did not open; asking again at a later visit");
         return;
     }

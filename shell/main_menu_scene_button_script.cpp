@@ -99,6 +99,7 @@ void CMainMenuSceneButtonScript::OnPress() {
         if (IsPageButton(m_nButtonNumber) && script->m_bPageMoveAnimation) return;
     }
     PlayPressAnimation(gameObject(), eng::Guard(this, [this] { ClickAnimationComplete(); }));
+    if (script && m_nButtonNumber <= kLastTopicId) script->CommitToLeave();
     if (auto* sound = CSoundManeger::Instance()) {
         if (m_nButtonNumber < kPrevId)
             sound->PlayKira1();

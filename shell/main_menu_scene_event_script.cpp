@@ -93,7 +93,7 @@ void CMainMenuSceneEventScript::StartAnimation() {
     if (auto* counter = MenuTextOf(FindMenuObject("ClearNumber_Text", kWho), kWho)) {
         auto* store = CUnlockStateManager::Instance();
         const int cleared = store ? store->GetTotalSubMenuUnlockCount() : 0;
-        counter->SetText(std::to_string(cleared) + "/" + std::to_string(LevelCatalogue::kContentCount));
+        counter->SetText(std::to_string(cleared) + "/" + std::to_string(LevelCatalogue::TotalContentCount()));
     }
     if (auto* month = MenuTextOf(FindMenuObject("Month_Text", kWho), kWho)) month->SetText(CurrentMonthText());
     ShowResetIconsByPlayMode();

@@ -67,6 +67,9 @@ public:
     // A leave for a topic or a reset's fly-out is under way (from the confirmed reset on):
     // presses and the back key are ignored until the next scene.
     bool IsLeaving() const { return m_bLeaving; }
+    // A topic's press: the leave is decided at the press, so the back key asks nothing
+    // while the press animation still runs.
+    void CommitToLeave() { m_bLeaving = true; }
 
     bool m_bAnimation = false;         // a page change runs: blocks the buttons and the back key
     int m_nPageNumber = 1;             // current page, 1 to 8

@@ -95,7 +95,7 @@ void CMainMenuSceneNewAppDialog::DownLoadNewApp() {
         if (eng::GameObject* button = FindMenuObject("NewAppDownButton", kWho))
             eng::tween::Scale(*button, 0.0f, kNewAppButtonHideSeconds);
     } else {
-        eng::LogWarning("new-app dialog: the store page " + StoreLink(NewAppId()) +
+        eng::LogWarning("new-app dialog: the store page " + StorePageLink(NewAppId()) +
                         " did not open; the button stays for a later try");
     }
     CloseNewAppDialog();

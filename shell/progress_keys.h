@@ -25,7 +25,7 @@ inline constexpr std::string_view kReviewOnegaiTimeKey = "ReviewOnegaiTime";    
 inline constexpr std::string_view kNewAppDownLoadedKey = "NewAppDownLoaded";       // 1 once the page opened
 
 // Every progress key of a topic (level-cleared and star-count keys of all its levels, and
-// its content-cleared keys), from the level catalogue; empty outside 1-16.
+// its content-cleared keys), from the level catalogue; empty for a topic without contents.
 std::vector<std::string> TopicProgressKeys(int topic);
 
 struct SceneContent {

@@ -77,6 +77,7 @@ void CSubMenuSceneEventScript::PlayAnimationStart(int nPlayButtonNumber, eng::Ga
     m_nPlayButtonNumber = nPlayButtonNumber;
     m_bAnimation = true;
     if (ContentIsPlayable(nPlayButtonNumber)) {
+        m_bLeaving = true;
         const size_t index = static_cast<size_t>(nPlayButtonNumber - 1);
         const std::string title = index < m_strSubMenuNameList.size() ? m_strSubMenuNameList[index] : std::string();
         const bool clockSetting =
@@ -110,6 +111,7 @@ void CSubMenuSceneEventScript::FadeInAnimationComplete() {
 }
 
 void CSubMenuSceneEventScript::CloseAnimationStart() {
+    m_bLeaving = true;
     CheckOpenButtonAndClose();
     const eng::Vec2 slide = SlideDistances();
     for (int j = 0; j < m_nSubMenuCount; ++j)

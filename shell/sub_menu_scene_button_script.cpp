@@ -50,6 +50,8 @@ void CSubMenuSceneButtonScript::OnPress() {
     CSubMenuSceneEventScript* script = m_MenuEventScript.Get();
     if (m_bIsAnimation || !script || script->m_bAnimation) return;
     PlayPressAnimation(gameObject(), eng::Guard(this, [this] { ClickAnimationComplete(); }));
+    // A press that will leave the scene holds the back key off from the press on.
+    if (LeavesScene(*script)) script->m_bAnimation = true;
     if (auto* sound = CSoundManeger::Instance()) {
         if (PlayButtonItem(gameObject().name()) != 0)
             sound->PlayChangeScreen();
@@ -59,9 +61,18 @@ void CSubMenuSceneButtonScript::OnPress() {
     m_bIsAnimation = true;
 }
 
+bool CSubMenuSceneButtonScript::LeavesScene(const CSubMenuSceneEventScript& script) const {
+    const std::string& name = gameObject().name();
+    if (name == "ModoruButton") return true;
+    const int item = PlayButtonItem(name);
+    return item != 0 && script.ContentIsPlayable(item);
+}
+
 void CSubMenuSceneButtonScript::ClickAnimationComplete() {
     const std::string& name = gameObject().name();
-    if (CSubMenuSceneEventScript* script = m_MenuEventScript.Get()) {
+    CSubMenuSceneEventScript* script = m_MenuEventScript.Get();
+    // A leave that the back key began while this press animated drops the press's action.
+    if (script && !script->IsLeaving()) {
         if (name == "ModoruButton")
             script->CloseAnimationStart();
         else if (const int item = OpenerItem(name))

@@ -22,6 +22,10 @@ public:
 
     static bool m_bIsAnimation; // a press animation of this class runs
     eng::Handle<CSubMenuSceneEventScript> m_MenuEventScript;
+
+private:
+    // The back button, or the play button of a content that can be played.
+    bool LeavesScene(const CSubMenuSceneEventScript& script) const;
 };
 
 } // namespace sansu

@@ -43,6 +43,7 @@ CSubMenuSceneEventScript::CSubMenuSceneEventScript() {
 }
 
 void CSubMenuSceneEventScript::Start() {
+    m_bLeaving = false;
     m_nSubMenuCount = 0;
     m_nSelectMainMenuNumber = StoredSelectedTopic(kFallbackTopic);
     m_nSelectSubMenuNumber = 0;

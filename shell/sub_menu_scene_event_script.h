@@ -43,6 +43,12 @@ public:
     void CloseAnimationStart();
     void GoMainMenuScene();
 
+    // Content `content` of the topic can be played (content 1, or the one before cleared).
+    bool ContentIsPlayable(int content) const;
+    // A leave (for the main menu or into a content) has begun: a press still animating
+    // does not act any more.
+    bool IsLeaving() const { return m_bLeaving; }
+
     bool m_bAnimation = false;       // busy: blocks the buttons and the back key
     eng::Handle<eng::GameObject> m_MenuObject; // the item container shown
     int m_nSubMenuCount = 0;
@@ -54,9 +60,10 @@ public:
 private:
     eng::GameObject* Item(int itemNumber) const;
     eng::GameObject* Opener(int itemNumber) const;
-    bool ContentIsPlayable(int content) const;
     // The screen's width and height in the items' canvas units, times the screen factor.
     eng::Vec2 SlideDistances() const;
+
+    bool m_bLeaving = false;
 };
 
 } // namespace sansu

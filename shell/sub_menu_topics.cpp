@@ -4,6 +4,8 @@ namespace sansu {
 namespace {
 
 // Full-width digits and dashes where the titles have them; "\r\n" breaks a text in two lines.
+// Not the exercise scenes' cover titles: 2_2 is "れんしゅう" here but enters as "なんばんめ",
+// and topic 1 is "かずのきまり" here but its scenes leave under "かず の きまり".
 const std::vector<SubMenuTopic> kTopics = {
     {1, "かずのきまり", {"せつめい", "すうじ の れんしゅう", "かずの かぞえかた\r\nれんしゅう", "すうじ の あなうめ"}},
     {2, "なんばんめ", {"せつめい", "れんしゅう"}},

@@ -1,6 +1,8 @@
 #pragma once
 // What the sub menu lists for each topic: its title and the texts of its contents (each
-// text also titles the cover panel on the way into that content).
+// text also titles the cover panel on the way into that content). They are the sub menu's
+// own texts: the exercise scenes' entry and exit titles (frame/exercise_scene_catalogue.cpp)
+// are kept apart and differ from them in places by design.
 #include <span>
 #include <string_view>
 #include <vector>

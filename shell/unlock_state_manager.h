@@ -20,7 +20,7 @@ public:
     void SetCategoryNumberAndSubMenuNumber(const std::string& strTypeName);
     // Sets the level and loads its stored star count into m_nStarUnlockCount.
     void SetLevelNumber(int nLevelNumber);
-    // The stored star count of the current level (0 when absent).
+    // The stored star count of the current level (0 when absent or below 0).
     int GetStarUnlockCount() const;
     // m_nStarUnlockCount capped at 5: the stars to show.
     int GetMaxStarUnlockCount() const;
@@ -32,9 +32,9 @@ public:
     void SetLevelUnlock();
     // Marks the current content cleared.
     void SetSubMenuUnlock();
-    // The number of cleared contents (sum of the 41 content-cleared values).
+    // The number of cleared contents (sum of the content-cleared values of the level catalogue).
     int GetTotalSubMenuUnlockCount() const;
-    // {cleared levels of the topic, levels of the topic}; {0, 0} outside 1-16.
+    // {cleared levels of the topic, levels of the topic}; {0, 0} for a topic without contents.
     std::array<int, 2> GetSubMenuUnlockCount(int nMenuNumber) const;
 
     int m_nCategoryNumber = 0;

@@ -13,7 +13,7 @@ ProgressInvariants::ProgressInvariants() {
             content.levels.push_back({LevelClearedKey(c.topic, c.content, level), StarCountKey(c.topic, c.content, level)});
         m_contents.push_back(std::move(content));
     }
-    for (int topic = 1; topic <= LevelCatalogue::kTopicCount; ++topic)
+    for (int topic : LevelCatalogue::Topics())
         for (auto& key : TopicProgressKeys(topic)) {
             m_keys.push_back(std::move(key));
             m_keyTopic.push_back(topic);

@@ -13,7 +13,7 @@ namespace sansu {
 class ProgressInvariants {
 public:
     ProgressInvariants();
-    // Reads every progress key of the 41 contents.
+    // Reads every progress key of the level catalogue's contents.
     void Capture(const eng::PrefStore& store);
     // Compares the store with the last capture and captures it; the first broken rule, if any.
     std::optional<std::string> CheckAndCapture(const eng::PrefStore& store);

@@ -17,7 +17,6 @@
 namespace sansu {
 namespace {
 
-constexpr int kLevelCount = 3;
 constexpr int kAddendLo = 1;
 constexpr std::array<std::string_view, kCounterWordChoices> kChoiceButtonNames{"TaniButton1", "TaniButton2",
                                                                               "TaniButton3"};
@@ -36,7 +35,7 @@ constexpr std::string_view kQuestionTail = "</color>は  あわせて  いくつ
 } // namespace
 
 CPuttingTogetherMode::CPuttingTogetherMode(ModeLevel level, PuttingTogetherLevel rule)
-    : CThreeBoxEntryMode(level, kLevelCount, ThreeBoxRule::AddendsEitherOrder), m_LevelRule(rule) {}
+    : CThreeBoxEntryMode(level, ThreeBoxRule::AddendsEitherOrder), m_LevelRule(rule) {}
 
 void CPuttingTogetherMode::DeclareContract(eng::SceneContract& contract) const {
     CThreeBoxEntryMode::DeclareContract(contract);

@@ -7,8 +7,6 @@
 namespace sansu {
 namespace {
 
-constexpr int kLevelCount = 2;
-
 // The stories by object-table row. "1Num1" and "2Num2" take the two addends; "1ほん1",
 // "2ひき2" ... mark the counters that change their sound (word_problem_text.h). Template 3
 // has an ideographic space before なんだい.
@@ -28,9 +26,9 @@ constexpr std::array<std::string_view, kObjectTableRows> kIncreaseStories{
 std::span<const std::string_view> IncreaseStories() { return kIncreaseStories; }
 
 CMenu4_3ContentsSceneEasyMode::CMenu4_3ContentsSceneEasyMode()
-    : CWordStoryMode(ModeLevel::Easy, kLevelCount, {WordStoryKind::Increase, 2, 5}, kIncreaseStories) {}
+    : CWordStoryMode(ModeLevel::Easy, {WordStoryKind::Increase, 2, 5}, kIncreaseStories) {}
 
 CMenu4_3ContentsSceneNomalMode::CMenu4_3ContentsSceneNomalMode()
-    : CWordStoryMode(ModeLevel::Nomal, kLevelCount, {WordStoryKind::Increase, 5, 9}, kIncreaseStories) {}
+    : CWordStoryMode(ModeLevel::Nomal, {WordStoryKind::Increase, 5, 9}, kIncreaseStories) {}
 
 } // namespace sansu

@@ -12,7 +12,6 @@
 namespace sansu {
 namespace {
 
-constexpr int kLevelCount = 3;
 constexpr int kTakenLo = 1;
 constexpr int kCarrotRow = 1;
 constexpr int kFishRow = 6;
@@ -32,7 +31,7 @@ std::string TakenCounterWord(int row, int taken, std::string_view counterWord) {
 }
 
 CTakingAwayMode::CTakingAwayMode(ModeLevel level, TakingAwayLevel rule)
-    : CThreeBoxEntryMode(level, kLevelCount, ThreeBoxRule::InOrder), m_LevelRule(rule) {}
+    : CThreeBoxEntryMode(level, ThreeBoxRule::InOrder), m_LevelRule(rule) {}
 
 void CTakingAwayMode::DeclareContract(eng::SceneContract& contract) const {
     CThreeBoxEntryMode::DeclareContract(contract);

@@ -17,7 +17,6 @@
 namespace sansu {
 namespace {
 
-constexpr int kLevelCount = 3;
 constexpr int kLargerLo = 5;
 constexpr int kLargerHi = 9;
 constexpr int kSmallerLo = 1;
@@ -70,7 +69,7 @@ bool ItemIsTweening(eng::GameObject& item) {
 std::span<const std::string_view> MoreOrFewerStories() { return kMoreOrFewerStories; }
 
 CMenu6_3ContentsSceneDifficultMode::CMenu6_3ContentsSceneDifficultMode()
-    : CAnswerMode(ModeLevel::Difficult, kLevelCount) {}
+    : CAnswerMode(ModeLevel::Difficult) {}
 
 void CMenu6_3ContentsSceneDifficultMode::DeclareContract(eng::SceneContract& contract) const {
     CAnswerMode::DeclareContract(contract);
@@ -175,10 +174,14 @@ bool CMenu6_3ContentsSceneDifficultMode::CheckAnswer() {
     return number && *number == m_nAnswerNumber && m_nSelectNumber == askedThing;
 }
 
-// The right thing is shown as chosen; the child's own choice stays recorded.
+// The right thing is shown as chosen and becomes the recorded choice, so that a check in
+// the hint state judges the answer on the screen: the right sound and the next question,
+// without a star, as in every other hint state.
 void CMenu6_3ContentsSceneDifficultMode::ShowHintAnswer() {
     if (eng::Text* typed = EntryText()) typed->SetText(std::to_string(m_nAnswerNumber));
-    Highlight(m_bLeft ? 0 : 1);
+    const int askedThing = m_bLeft ? 0 : 1;
+    Highlight(askedThing);
+    m_nSelectNumber = askedThing;
 }
 
 bool CMenu6_3ContentsSceneDifficultModeButton::ActsAtPress() const {

@@ -7,8 +7,6 @@
 namespace sansu {
 namespace {
 
-constexpr int kLevelCount = 3;
-
 // The stories by pair-table row: the first thing (red) counted by "1Num1", the second
 // (blue) by "2Num2"; "1ほん1", "2ひき2" ... mark the counters that change their sound. The
 // spaces after が and は are ideographic spaces.
@@ -27,9 +25,9 @@ constexpr std::array<std::string_view, kPairTableRows> kDifferenceStories{
 std::span<const std::string_view> DifferenceStories() { return kDifferenceStories; }
 
 CMenu6_3ContentsSceneEasyMode::CMenu6_3ContentsSceneEasyMode()
-    : CWordStoryMode(ModeLevel::Easy, kLevelCount, {WordStoryKind::Difference, 2, 5}, kDifferenceStories) {}
+    : CWordStoryMode(ModeLevel::Easy, {WordStoryKind::Difference, 2, 5}, kDifferenceStories) {}
 
 CMenu6_3ContentsSceneNomalMode::CMenu6_3ContentsSceneNomalMode()
-    : CWordStoryMode(ModeLevel::Nomal, kLevelCount, {WordStoryKind::Difference, 5, 9}, kDifferenceStories) {}
+    : CWordStoryMode(ModeLevel::Nomal, {WordStoryKind::Difference, 5, 9}, kDifferenceStories) {}
 
 } // namespace sansu

@@ -9,7 +9,6 @@
 namespace sansu {
 namespace {
 
-constexpr int kLevelCount = 3;
 constexpr int kLeftBox = 0;
 constexpr int kRightBox = 1;
 constexpr int kAnswerBox = 2;
@@ -17,7 +16,7 @@ constexpr int kBoxes = 3;
 
 } // namespace
 
-COneDigitMode::COneDigitMode(ModeLevel level, OneDigitLevel rule) : CAnswerMode(level, kLevelCount), m_Rule(rule) {}
+COneDigitMode::COneDigitMode(ModeLevel level, OneDigitLevel rule) : CAnswerMode(level), m_Rule(rule) {}
 
 void COneDigitMode::DeclareContract(eng::SceneContract& contract) const {
     CAnswerMode::DeclareContract(contract);

@@ -21,9 +21,8 @@ ThreeBoxRule RuleOf(WordStoryKind kind) {
 
 } // namespace
 
-CWordStoryMode::CWordStoryMode(ModeLevel level, int levelCount, WordStoryLevel rule,
-                               std::span<const std::string_view> stories)
-    : CThreeBoxEntryMode(level, levelCount, RuleOf(rule.kind)), m_LevelRule(rule), m_Stories(stories) {}
+CWordStoryMode::CWordStoryMode(ModeLevel level, WordStoryLevel rule, std::span<const std::string_view> stories)
+    : CThreeBoxEntryMode(level, RuleOf(rule.kind)), m_LevelRule(rule), m_Stories(stories) {}
 
 void CWordStoryMode::DeclareContract(eng::SceneContract& contract) const {
     CThreeBoxEntryMode::DeclareContract(contract);

@@ -49,7 +49,7 @@ public:
 
 protected:
     // `stories`: one template per object-table row the content uses.
-    CWordStoryMode(ModeLevel level, int levelCount, WordStoryLevel rule, std::span<const std::string_view> stories);
+    CWordStoryMode(ModeLevel level, WordStoryLevel rule, std::span<const std::string_view> stories);
 
     void BuildTables() override;
     void DropTables() override;

@@ -7,10 +7,11 @@
 //
 // The scene lock (m_bIsAnimation of "EventScript") is held for those 0.2 s and released
 // when the keypad is back, also when the frame had set it (the level menu still sliding
-// up, a star flying in). Only the latest relabelling releases it; the release runs on
-// delayed calls of this mode, so a tween stopped on the keypad cannot leave the scene
-// locked. The keys are the keypad's children 0 to 9; a key shows its label in its own
-// Text (else in the first Text below it).
+// up, a star flying in); during a return to the level menu the release does nothing and
+// the return's own end frees the scene. Only the latest relabelling releases it; the
+// release runs on delayed calls of this mode, so a tween stopped on the keypad cannot
+// leave the scene locked. The keys are the keypad's children 0 to 9; a key shows its
+// label in its own Text (else in the first Text below it).
 #include "contents/calc/equation_story_mode.h"
 
 namespace sansu {

@@ -11,7 +11,6 @@
 //
 // In both, the minuend's row has 10 red counters and M - 10 blue ones. The colours are set
 // with the question; the rows the method does not colour keep the scene's colours.
-#include "contents/calc/carry_borrow_levels.h"
 #include "contents/common/teen_answer_row.h"
 #include "engine/core/math.h"
 
@@ -48,7 +47,7 @@ public:
 
 protected:
     CBorrowingMode(ModeLevel level, BorrowLevel rule)
-        : CTeenAnswerRowMode(level, kCarryBorrowLevels, false, TeenCounterRows{20, 10, 20}), m_Rule(rule) {}
+        : CTeenAnswerRowMode(level, false, TeenCounterRows{20, 10, 20}), m_Rule(rule) {}
 
     // The question's numbers, every counter hidden, and the counters coloured for the hint.
     void ShowQuestion() override;

@@ -3,7 +3,6 @@
 // that never repeats the previous question's, a second addend that takes the sum to 10 or
 // more, and the sum typed with one key press. The counter rows hold 10 pictures for each
 // addend and 20 for the sum.
-#include "contents/calc/carry_borrow_levels.h"
 #include "contents/common/teen_answer_row.h"
 
 namespace sansu {
@@ -26,7 +25,7 @@ public:
 
 protected:
     CCarryAdditionMode(ModeLevel level, CarryAdditionLevel rule)
-        : CTeenAnswerRowMode(level, kCarryBorrowLevels, rule.countersFromStart, kCarryAdditionRows), m_Rule(rule) {}
+        : CTeenAnswerRowMode(level, rule.countersFromStart, kCarryAdditionRows), m_Rule(rule) {}
 
 private:
     CarryAdditionLevel m_Rule;

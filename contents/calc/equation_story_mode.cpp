@@ -20,7 +20,7 @@ constexpr int kLastStory = kEquationStoryCount - 1;
 } // namespace
 
 CEquationStoryMode::CEquationStoryMode(ModeLevel level, EquationLevelRules rules, EquationCounterRows counterRows)
-    : CFourSlotEntryMode(level, kEquationLevelCount), m_Rules(rules), m_CounterRows(counterRows) {}
+    : CFourSlotEntryMode(level), m_Rules(rules), m_CounterRows(counterRows) {}
 
 void CEquationStoryMode::DeclareContract(eng::SceneContract& contract) const {
     CFourSlotEntryMode::DeclareContract(contract);

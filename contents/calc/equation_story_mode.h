@@ -20,8 +20,6 @@
 
 namespace sansu {
 
-inline constexpr int kEquationLevelCount = 3;
-
 // The image counts of the three counter rows of a level.
 struct EquationCounterRows {
     int left;

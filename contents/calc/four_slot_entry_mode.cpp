@@ -23,8 +23,7 @@ constexpr float kShakeRandomness = 90.0f;
 
 } // namespace
 
-CFourSlotEntryMode::CFourSlotEntryMode(ModeLevel level, int levelCount)
-    : CThreeBoxEntryMode(level, levelCount, ThreeBoxRule::InOrder) {}
+CFourSlotEntryMode::CFourSlotEntryMode(ModeLevel level) : CThreeBoxEntryMode(level, ThreeBoxRule::InOrder) {}
 
 void CFourSlotEntryMode::DeclareContract(eng::SceneContract& contract) const {
     CThreeBoxEntryMode::DeclareContract(contract);

@@ -40,7 +40,7 @@ public:
     virtual bool IsAddition() const = 0;
 
 protected:
-    CFourSlotEntryMode(ModeLevel level, int levelCount);
+    explicit CFourSlotEntryMode(ModeLevel level);
 
     // The four slots emptied, slot 0 selected and the cursor sent there.
     void ResetFourSlotEntry();

@@ -5,7 +5,6 @@
 // second addend that fills the first up to ten), child 3.5.1 shows L + R - 10 (the rest).
 // Level by level less of the split is shown at the start and more is left to the hint.
 // Only the sum's counter row (child 3.2.1, 20 pictures) is used, and only in the hint.
-#include "contents/calc/carry_borrow_levels.h"
 #include "contents/common/teen_answer_row.h"
 
 namespace eng {
@@ -36,7 +35,7 @@ public:
 
 protected:
     CMakeTenSplitMode(ModeLevel level, MakeTenSplitLevel rule)
-        : CTeenAnswerRowMode(level, kCarryBorrowLevels, false, kMakeTenSplitRows), m_Rule(rule) {}
+        : CTeenAnswerRowMode(level, false, kMakeTenSplitRows), m_Rule(rule) {}
 
     void ShowQuestion() override;
     void ShowHintAnswer() override;

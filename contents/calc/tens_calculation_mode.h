@@ -19,7 +19,6 @@
 
 namespace sansu {
 
-inline constexpr int kTensLevelCount = 3;
 inline constexpr int kTenBundleImages = 12;
 
 // One level: L, the tens of the first number, from leftLo to leftHi (never the previous
@@ -59,7 +58,7 @@ public:
     const TensLevel& Rule() const { return m_Rule; }
 
 protected:
-    CTensCalculationMode(ModeLevel level, TensLevel rule) : CAnswerMode(level, kTensLevelCount), m_Rule(rule) {}
+    CTensCalculationMode(ModeLevel level, TensLevel rule) : CAnswerMode(level), m_Rule(rule) {}
 
     void ShowQuestion() override;
     void ShowHintAnswer() override;

@@ -41,9 +41,6 @@ struct ThreeNumberLevel {
     ThreeNumberRows rows;
 };
 
-// The four contents of topic 10 have four levels each; level 4 is the word problems.
-inline constexpr int kThreeNumberLevels = 4;
-
 // The box names in child order; also the read-aloud names.
 inline constexpr std::string_view kThreeNumberBoxNames[] = {"LeftText", "CenterText", "RightText", "AnswerText"};
 
@@ -59,7 +56,7 @@ public:
     const ThreeNumberLevel& Rule() const { return m_Rule; }
 
 protected:
-    CThreeNumberMode(ModeLevel level, ThreeNumberLevel rule) : CAnswerMode(level, kThreeNumberLevels), m_Rule(rule) {}
+    CThreeNumberMode(ModeLevel level, ThreeNumberLevel rule) : CAnswerMode(level), m_Rule(rule) {}
 
     void ShowQuestion() override;
     void ShowHintAnswer() override;

@@ -29,7 +29,7 @@ constexpr int kLastHiddenPart = 6;
 
 CThreeNumberStoryMode::CThreeNumberStoryMode(ThreeNumberKind kind, std::span<const std::string_view> stories,
                                              std::span<const bool> patterns)
-    : CAnswerMode(ModeLevel::Difficult1, kThreeNumberStoryLevel), m_Kind(kind), m_Stories(stories),
+    : CAnswerMode(ModeLevel::Difficult1), m_Kind(kind), m_Stories(stories),
       m_Patterns(patterns) {}
 
 void CThreeNumberStoryMode::DeclareContract(eng::SceneContract& contract) const {

@@ -29,7 +29,7 @@ constexpr const char* kResultImage = "#4";
 } // namespace
 
 CChoiceExercise::CChoiceExercise(ModeLevel level, int choices)
-    : CAnswerMode(level, 3), m_nChoices(choices < 1 ? 1 : choices > 4 ? 4 : choices) {}
+    : CAnswerMode(level), m_nChoices(choices < 1 ? 1 : choices > 4 ? 4 : choices) {}
 
 void CChoiceExercise::DeclareContract(eng::SceneContract& contract) const {
     contract.Object("EventScript");

@@ -18,7 +18,8 @@ namespace sansu {
 
 // Sets the scene lock (nothing when the scene has no controller; that is logged).
 void HoldSceneLock();
-// Clears the scene lock, except once the scene is being left: then it stays on for good.
+// Clears the scene lock, except while the frame returns to the level menu (its end frees
+// the scene) or once the scene is being left (then it stays on for good).
 void ReleaseSceneLock();
 
 // Scales `target` uniformly to `end` over `seconds` after `delay` with `ease`; `onDone`

@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
-#include "frame/exercise_scene_catalogue.h"
+#include "frame/exercise_mode.h"
 #include "shell/line_list.h"
 #include "shell/star_unlock_manager.h"
 #include "shell/unlock_state_manager.h"
@@ -18,12 +18,12 @@ constexpr float kHintSeconds = 0.1f; // keypad out, then the next button in afte
 
 } // namespace
 
-CAnswerMode::CAnswerMode(ModeLevel level, int levelCount) : m_Level(level), m_nLevelCount(levelCount) {}
+CAnswerMode::CAnswerMode(ModeLevel level) : m_Level(level) {}
 
 std::string CAnswerMode::Who() const { return TypeName().empty() ? std::string("answer mode") : TypeName(); }
 
 std::string_view CAnswerMode::DialogText() const {
-    return LevelNumber(m_Level) >= m_nLevelCount ? kAllClearedText : kNextPracticeText;
+    return StarRuleTextOfMode(TypeName(), ModeObjectName(m_Level), LevelNumber(m_Level));
 }
 
 void CAnswerMode::DeclareContract(eng::SceneContract& contract) const {

@@ -76,14 +76,14 @@ public:
     ModeLevel Level() const { return m_Level; }
     // Between StartMode and DestoryObject.
     bool IsRunning() const { return m_bRunning; }
-    // The text given to the star rule: the all-cleared text on the content's last level.
+    // The text given to the star rule, from the exercise-scene catalogue row that the
+    // mode's class name names: the all-cleared text on the content's last level.
     std::string_view DialogText() const;
 
     void DeclareContract(eng::SceneContract& contract) const override;
 
 protected:
-    // `levelCount`: the number of levels of the content (the last one clears it all).
-    CAnswerMode(ModeLevel level, int levelCount);
+    explicit CAnswerMode(ModeLevel level);
 
     // Hooks of the family.
     virtual void BuildTables() {}            // first step of StartMode
@@ -133,7 +133,6 @@ protected:
 
 private:
     ModeLevel m_Level;
-    int m_nLevelCount;
     bool m_bRunning = false;
 };
 

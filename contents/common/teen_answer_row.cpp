@@ -8,8 +8,8 @@
 
 namespace sansu {
 
-CTeenAnswerRowMode::CTeenAnswerRowMode(ModeLevel level, int levelCount, bool countersFromStart, TeenCounterRows rows)
-    : CAnswerMode(level, levelCount), m_bCountersFromStart(countersFromStart), m_Rows(rows) {}
+CTeenAnswerRowMode::CTeenAnswerRowMode(ModeLevel level, bool countersFromStart, TeenCounterRows rows)
+    : CAnswerMode(level), m_bCountersFromStart(countersFromStart), m_Rows(rows) {}
 
 int CTeenAnswerRowMode::RowImages(int box) const {
     switch (box) {

@@ -51,7 +51,7 @@ public:
 protected:
     // `countersFromStart`: the rows show their numbers from the question's start (else only
     // with the hint).
-    CTeenAnswerRowMode(ModeLevel level, int levelCount, bool countersFromStart, TeenCounterRows rows = {});
+    CTeenAnswerRowMode(ModeLevel level, bool countersFromStart, TeenCounterRows rows = {});
 
     void ShowQuestion() override;
     void ShowHintAnswer() override;

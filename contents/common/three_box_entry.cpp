@@ -18,8 +18,7 @@ constexpr float kCursorSeconds = 0.1f;
 
 } // namespace
 
-CThreeBoxEntryMode::CThreeBoxEntryMode(ModeLevel level, int levelCount, ThreeBoxRule rule)
-    : CAnswerMode(level, levelCount), m_Rule(rule) {}
+CThreeBoxEntryMode::CThreeBoxEntryMode(ModeLevel level, ThreeBoxRule rule) : CAnswerMode(level), m_Rule(rule) {}
 
 void CThreeBoxEntryMode::DeclareContract(eng::SceneContract& contract) const {
     CAnswerMode::DeclareContract(contract);

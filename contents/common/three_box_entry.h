@@ -44,7 +44,7 @@ public:
     int RightNumberOfBox(int box) const;
 
 protected:
-    CThreeBoxEntryMode(ModeLevel level, int levelCount, ThreeBoxRule rule);
+    CThreeBoxEntryMode(ModeLevel level, ThreeBoxRule rule);
 
     // The boxes emptied, the cursor sent to box 0, the selection 0.
     void ResetThreeBoxEntry();

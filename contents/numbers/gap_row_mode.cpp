@@ -17,7 +17,6 @@
 namespace sansu {
 namespace {
 
-constexpr int kLevelCount = 3;
 constexpr int kGapLo = 0;
 constexpr int kGapHi = kGapRowCells - 1;
 constexpr eng::Color kGapTextColor{1, 0, 0, 1};
@@ -30,7 +29,7 @@ constexpr std::string_view kMoveOnText = "つぎへ";
 
 } // namespace
 
-CGapRowMode::CGapRowMode(ModeLevel level, GapRowLevel rule) : CAnswerMode(level, kLevelCount), m_Rule(rule) {}
+CGapRowMode::CGapRowMode(ModeLevel level, GapRowLevel rule) : CAnswerMode(level), m_Rule(rule) {}
 
 void CGapRowMode::DeclareContract(eng::SceneContract& contract) const {
     // Not the common layout: no answer row and no next button.

@@ -36,7 +36,6 @@ struct GapTableLevel {
     MultiDigitEntry entry;
 };
 
-inline constexpr int kGapTableLevels = 4;
 inline constexpr int kGapTableCells = 20;
 inline constexpr int kGapTableGaps = 5;
 // Cell names: this many characters, then the cell index.
@@ -79,7 +78,7 @@ public:
     void DeclareContract(eng::SceneContract& contract) const override;
 
 protected:
-    CGapTableMode(ModeLevel level, GapTableLevel rule) : CAnswerMode(level, kGapTableLevels), m_Rule(rule) {}
+    CGapTableMode(ModeLevel level, GapTableLevel rule) : CAnswerMode(level), m_Rule(rule) {}
 
     void BuildTables() override { m_nMondaiList.emplace(); }
     void DropTables() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "contents/common/explanation_background.h"
+#include "contents/common/mode_level.h"
 #include "contents/numbers/menu1_2_touch_star.h"
 #include "engine/core/game_object.h"
 #include "engine/core/guard.h"
@@ -10,7 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
-#include "frame/exercise_scene_catalogue.h"
+#include "frame/exercise_mode.h"
 #include "shell/line_list.h"
 #include "shell/sound_maneger.h"
 #include "shell/star_unlock_manager.h"
@@ -54,7 +55,7 @@ void CMenu1_2ContentsSceneEasyMode::DeclareContract(eng::SceneContract& contract
 }
 
 std::string CMenu1_2ContentsSceneEasyMode::DialogText() const {
-    return std::string(m_nPracticeNumber == kLevelCount ? kAllClearedText : kNextPracticeText);
+    return std::string(StarRuleTextOfMode(TypeName(), ModeObjectName(ModeLevel::Easy), m_nPracticeNumber));
 }
 
 eng::GameObject* CMenu1_2ContentsSceneEasyMode::Part(const char* path) {
@@ -68,7 +69,7 @@ eng::GameObject* CMenu1_2ContentsSceneEasyMode::TemplateHolder() { return Part(k
 // --- the level -------------------------------------------------------------------------
 
 void CMenu1_2ContentsSceneEasyMode::StartMode(int nNumber) {
-    if (nNumber < 1 || nNumber > kLevelCount) {
+    if (nNumber < 1 || nNumber > kDigitCount) {
         eng::LogError(TypeName() + ": there is no level " + std::to_string(nNumber) + "; nothing starts");
         return;
     }

@@ -22,7 +22,7 @@ namespace sansu {
 
 class CMenu1_2ContentsSceneEasyMode final : public eng::Component, public IExerciseMode {
 public:
-    static constexpr int kLevelCount = 10;
+    static constexpr int kDigitCount = 10; // one level per digit
     static constexpr int kPictureCount = 9;
 
     CMenu1_2ContentsSceneEasyMode();
@@ -38,7 +38,7 @@ public:
     void CrateQuestion();
 
     // The digit of the level: 1 to 9, and 0 in level 10.
-    int PracticeDigit() const { return m_nPracticeNumber % kLevelCount; }
+    int PracticeDigit() const { return m_nPracticeNumber % kDigitCount; }
     // What the star rule shows when this level is cleared.
     std::string DialogText() const;
     // Where the digit template goes (mode child 1); null after one log line.
@@ -47,7 +47,7 @@ public:
     void DeclareContract(eng::SceneContract& contract) const override;
 
     // The readings of 1, 2, ..., 9, 0: level n shows entry n - 1.
-    std::array<std::string, kLevelCount> m_strSuujiYomiList;
+    std::array<std::string, kDigitCount> m_strSuujiYomiList;
     int m_nPracticeNumber = 0;
 
 private:

@@ -18,7 +18,6 @@
 namespace sansu {
 namespace {
 
-constexpr int kLevelCount = 3;
 constexpr float kSlotPopSeconds = 0.1f; // shrink, then grow back as long
 
 const char* const kPictures[] = {
@@ -42,7 +41,7 @@ void ScaleAtOnce(eng::GameObject* object, float scale) {
 } // namespace
 
 CPlusMinusCounterMode::CPlusMinusCounterMode(ModeLevel level, CounterLevel rule)
-    : CAnswerMode(level, kLevelCount), m_Rule(rule) {}
+    : CAnswerMode(level), m_Rule(rule) {}
 
 void CPlusMinusCounterMode::DeclareContract(eng::SceneContract& contract) const {
     // The base's keypad, answer row and next button are not part of this layout.

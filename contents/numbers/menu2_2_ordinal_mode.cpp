@@ -17,7 +17,6 @@
 namespace sansu {
 namespace {
 
-constexpr int kLevelCount = 3;
 constexpr float kCursorSeconds = 0.2f;
 constexpr eng::Color kCursorOpen{1, 1, 1};
 constexpr eng::Color kCursorHint{1, 0, 0};
@@ -36,7 +35,7 @@ std::string ItemPath(int index) { return std::string(kItems) + "/#" + std::to_st
 } // namespace
 
 COrdinalPositionMode::COrdinalPositionMode(ModeLevel level, OrdinalLevel rule)
-    : CAnswerMode(level, kLevelCount), m_Rule(rule) {}
+    : CAnswerMode(level), m_Rule(rule) {}
 
 void COrdinalPositionMode::DeclareContract(eng::SceneContract& contract) const {
     // The base's keypad, answer row and next button are not part of this layout.

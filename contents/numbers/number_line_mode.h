@@ -22,7 +22,6 @@ struct NumberLineLevel {
     MultiDigitEntry entry;
 };
 
-inline constexpr int kNumberLineLevels = 4;
 // The ticks between the ends that a question may ask.
 inline constexpr int kNumberLineTickLo = 1;
 inline constexpr int kNumberLineTickHi = 9;
@@ -44,7 +43,7 @@ public:
     void DeclareContract(eng::SceneContract& contract) const override;
 
 protected:
-    CNumberLineMode(ModeLevel level, NumberLineLevel rule) : CAnswerMode(level, kNumberLineLevels), m_Rule(rule) {}
+    CNumberLineMode(ModeLevel level, NumberLineLevel rule) : CAnswerMode(level), m_Rule(rule) {}
 
     void ShowQuestion() override;
     void ShowHintAnswer() override;

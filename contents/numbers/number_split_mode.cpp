@@ -16,7 +16,6 @@
 namespace sansu {
 namespace {
 
-constexpr int kLevelCount = 3;
 constexpr int kWholeLo = 5;
 constexpr int kWholeHi = 10;
 constexpr int kLeftBox = 0;
@@ -46,7 +45,7 @@ void LayOutImages(eng::GameObject* row, int size, int shown, const std::string& 
 } // namespace
 
 CNumberSplitMode::CNumberSplitMode(ModeLevel level, bool counterRows)
-    : CAnswerMode(level, kLevelCount), m_bCounterRows(counterRows) {}
+    : CAnswerMode(level), m_bCounterRows(counterRows) {}
 
 void CNumberSplitMode::DeclareContract(eng::SceneContract& contract) const {
     CAnswerMode::DeclareContract(contract);

@@ -20,8 +20,6 @@ struct TeenSumLevel {
     bool countersFromStart;
 };
 
-inline constexpr int kTeenSumLevels = 3;
-
 class CTeenSumMode : public CTeenAnswerRowMode {
 public:
     void CrateQuestion() override;
@@ -29,7 +27,7 @@ public:
 
 protected:
     CTeenSumMode(ModeLevel level, TeenSumLevel rule)
-        : CTeenAnswerRowMode(level, kTeenSumLevels, rule.countersFromStart), m_Rule(rule) {}
+        : CTeenAnswerRowMode(level, rule.countersFromStart), m_Rule(rule) {}
 
 private:
     TeenSumLevel m_Rule;

@@ -29,7 +29,6 @@ struct TensAndOnesLevel {
     MultiDigitEntry entry;
 };
 
-inline constexpr int kTensAndOnesLevels = 4;
 inline constexpr int kTenBundleGroups = 12;
 inline constexpr int kTenBundleItems = 10;
 
@@ -47,7 +46,7 @@ public:
     const TensAndOnesLevel& Rule() const { return m_Rule; }
 
 protected:
-    CTensAndOnesMode(ModeLevel level, TensAndOnesLevel rule) : CAnswerMode(level, kTensAndOnesLevels), m_Rule(rule) {}
+    CTensAndOnesMode(ModeLevel level, TensAndOnesLevel rule) : CAnswerMode(level), m_Rule(rule) {}
 
     void ShowQuestion() override;
     void ShowHintAnswer() override;

@@ -85,23 +85,39 @@ Vec2 HeadlessApp::CentreOf(const GameObject& object) const {
     return m_runtime->screen().PixelToCanvas(pixel, m_runtime->screen().CameraMatch());
 }
 
+bool HeadlessApp::IsShown(const GameObject& object) const {
+    for (const auto& entry : CollectDrawOrder(*m_runtime)) {
+        if (entry.object != &object) continue;
+        if (entry.alpha <= 0) return false;
+        const Vec2 pixel = ToPixel(CentreOf(object));
+        const Vec2 size = m_runtime->screen().SizePixels();
+        return pixel.x >= 0 && pixel.x <= size.x && pixel.y >= 0 && pixel.y <= size.y;
+    }
+    return false; // scaled to 0, itself or above, so not in the draw order
+}
+
+bool HeadlessApp::TapReaches(GameObject& object) const {
+    GameObject* hit = m_runtime->input().HitTest(ToPixel(CentreOf(object)));
+    for (GameObject* o = hit; o; o = o->parent())
+        if (o == &object) return true;
+    // The object may be the hit one's descendant without being a tap target itself.
+    for (GameObject* o = &object; o; o = o->parent())
+        if (o == hit) return true;
+    return false;
+}
+
 bool HeadlessApp::Tap(std::string_view objectName) {
     GameObject* object = m_runtime->Find(objectName);
     if (!object) {
         LogError("tap: no object named '" + std::string(objectName) + "'");
         return false;
     }
-    const Vec2 centre = CentreOf(*object);
-    GameObject* hit = m_runtime->input().HitTest(ToPixel(centre));
-    bool reached = false;
-    for (GameObject* o = hit; o; o = o->parent())
-        if (o == object) reached = true;
-    if (!reached) {
-        // The object may be the hit one's descendant without being a tap target itself.
-        for (GameObject* o = object; o && !reached; o = o->parent())
-            if (o == hit) reached = true;
-    }
-    TapAt(centre);
+    return TapObject(*object);
+}
+
+bool HeadlessApp::TapObject(GameObject& object) {
+    const bool reached = TapReaches(object);
+    TapAt(CentreOf(object));
     return reached;
 }
 

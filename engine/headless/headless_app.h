@@ -63,6 +63,8 @@ public:
     // when there is no such object or when the hit test at its centre finds another
     // object (it is hidden or covered); the taps are sent in either case but the first.
     bool Tap(std::string_view objectName);
+    // The same on a given object.
+    bool TapObject(GameObject& object);
     // Press at `from`, move to `to` over `seconds` (one move per frame), release.
     void Drag(Vec2 from, Vec2 to, float seconds);
     // The back key, seen on every GUI pass of the next frame.
@@ -70,6 +72,12 @@ public:
 
     // The centre of an object's rectangle in main-camera canvas units.
     Vec2 CentreOf(const GameObject& object) const;
+    // Whether the child can see the object: it is drawn (not scaled to 0, itself or above),
+    // not faded out by an opacity group, and its centre lies on the screen.
+    bool IsShown(const GameObject& object) const;
+    // Whether a press at the object's centre reaches it through the hit test: the object
+    // hit is this one, inside it, or holds it (a button's label).
+    bool TapReaches(GameObject& object) const;
     Vec2 ToPixel(Vec2 canvasPoint) const;
 
 private:

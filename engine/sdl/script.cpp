@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
+#include <system_error>
+
+#include "engine/headless/object_paths.h"
 
 namespace eng::sdl {
 namespace {
@@ -77,12 +79,14 @@ public:
             m_command.kind = Kind::Wait;
             if (args.size() != 1 || !Seconds(args[0], m_command.seconds)) return Fail("wait needs seconds: wait S");
         } else if (word == "tap") {
-            if (args.empty()) return Fail("tap needs an object name or canvas coordinates: tap NAME | tap X Y");
+            if (args.empty())
+                return Fail("tap needs an object name, an object path or canvas coordinates: tap NAME | tap PATH | tap X Y");
             if (args.size() == 2 && ParseNumber(args[0], m_command.from.x) && ParseNumber(args[1], m_command.from.y)) {
                 m_command.kind = Kind::TapPoint;
             } else {
                 m_command.kind = Kind::TapObject;
                 m_command.name = std::string(RestAfter(line, word));
+                if (auto problem = eng::ObjectPathProblem(m_command.name)) return Fail("tap: " + *problem);
             }
         } else if (word == "drag") {
             m_command.kind = Kind::Drag;
@@ -107,6 +111,7 @@ public:
             m_command.kind = Kind::ExpectText;
             if (args.empty()) return Fail("expect-text needs an object name and a text: expect-text NAME TEXT");
             m_command.name = std::string(args[0]);
+            if (auto problem = eng::ObjectPathProblem(m_command.name)) return Fail("expect-text: " + *problem);
             std::string_view rest = RestAfter(line, word).substr(args[0].size());
             if (!rest.empty()) rest.remove_prefix(1); // the blank after the name
             m_command.value = UnescapeLineBreaks(rest);
@@ -119,6 +124,11 @@ public:
             m_command.kind = Kind::PrintPref;
             if (args.size() != 1) return Fail("print-pref needs a key");
             m_command.name = std::string(args[0]);
+        } else if (word == "print-text") {
+            m_command.kind = Kind::PrintText;
+            if (args.empty()) return Fail("print-text needs an object name or path: print-text NAME");
+            m_command.name = std::string(RestAfter(line, word));
+            if (auto problem = eng::ObjectPathProblem(m_command.name)) return Fail("print-text: " + *problem);
         } else {
             return Fail("unknown command '" + std::string(word) + "'");
         }
@@ -188,20 +198,31 @@ Script ParseScript(std::string_view text) {
 }
 
 Script ReadScript(const std::filesystem::path& file) {
+    Script script;
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        script.errors.push_back("cannot read the script " + file.string() + ": it is a folder");
+        return script;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Script script;
         script.errors.push_back("cannot read the script " + file.string());
         return script;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Reads one byte past the limit to tell a script of exactly the limit from a longer one.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) {
-        Script script;
         script.errors.push_back("cannot read the script " + file.string());
         return script;
     }
-    return ParseScript(text.str());
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        script.errors.push_back("the script " + file.string() + " is longer than " + std::to_string(kMaxScriptBytes) +
+                                " bytes");
+        return script;
+    }
+    return ParseScript(text);
 }
 
 } // namespace eng::sdl

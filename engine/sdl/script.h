@@ -3,7 +3,9 @@
 // of them runs.
 //
 //   wait S                     run frames for S seconds
-//   tap NAME | tap X Y         press and release on an object's centre, or at canvas X Y
+//   tap NAME | tap PATH        press and release on the centre of the shown, pressable
+//                              object of that name or path (engine/headless/object_paths.h)
+//   tap X Y                    press and release at canvas X Y
 //   drag X1 Y1 X2 Y2 S         press, move over S seconds, release
 //   back                       the back key
 //   shot NAME.png              write the current frame
@@ -12,6 +14,7 @@
 //                              \n stand for those line breaks)
 //   expect-pref KEY VALUE      the stored value of KEY is VALUE ('-' for absent)
 //   print-pref KEY             prints KEY=VALUE
+//   print-text NAME            prints NAME=TEXT (line breaks written as \r and \n)
 //
 // A line whose first non-blank character is '#' is a comment; so is the end of a line
 // from a '#' after a blank, except in expect-text and expect-pref, whose values run to
@@ -27,13 +30,15 @@
 namespace eng::sdl {
 
 struct ScriptCommand {
-    enum class Kind { Wait, TapObject, TapPoint, Drag, Back, Shot, ExpectScene, ExpectText, ExpectPref, PrintPref };
+    enum class Kind {
+        Wait, TapObject, TapPoint, Drag, Back, Shot, ExpectScene, ExpectText, ExpectPref, PrintPref, PrintText
+    };
     Kind kind = Kind::Wait;
     int line = 0;          // 1-based line in the script
     std::string source;    // the command as written (without comment)
     float seconds = 0;     // wait, drag
     Vec2 from, to;         // tap X Y (from), drag
-    std::string name;      // object, scene, pref key or shot file
+    std::string name;      // object name or path, scene, pref key or shot file
     std::string value;     // expected text or pref value
 };
 
@@ -46,8 +51,12 @@ struct Script {
 // Longest wait or drag a script may ask for, in seconds.
 inline constexpr float kMaxScriptSeconds = 3600;
 
+// Longest script file, in bytes.
+inline constexpr size_t kMaxScriptBytes = 1 << 20;
+
 Script ParseScript(std::string_view text);
-// Reads and parses a script file; a file that cannot be read gives one error.
+// Reads and parses a script file; a folder, a file that cannot be read or one longer than
+// kMaxScriptBytes gives one error.
 Script ReadScript(const std::filesystem::path& file);
 
 // "\r\n" and "\n" written as backslash sequences, turned into the line breaks.

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/headless/headless_app.h"
+#include "engine/headless/object_choice.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/text.h"
 
@@ -14,6 +15,24 @@ namespace {
 const Text* TextOf(GameObject& object) {
     if (const Text* own = object.GetComponent<Text>()) return own;
     return object.GetComponentInChildren<Text>(); // a button's label
+}
+
+std::string NoObject(const std::string& nameOrPath) {
+    if (nameOrPath.find('/') != std::string::npos) return "no object at the path '" + nameOrPath + "'";
+    return "no object named '" + nameOrPath + "'";
+}
+
+// The object a text command reads; null with the reason in `failure`.
+const Text* ChosenText(HeadlessApp& app, const ScriptCommand& c, std::string& failure) {
+    const ObjectChoice choice = ChooseTextTarget(app, c.name);
+    if (!choice.object) {
+        failure = NoObject(c.name);
+        return nullptr;
+    }
+    if (!choice.warning.empty()) LogWarning(c.source + ": " + choice.warning);
+    const Text* text = TextOf(*choice.object);
+    if (!text) failure = "'" + c.name + "' has no text";
+    return text;
 }
 
 } // namespace
@@ -49,9 +68,10 @@ std::string ScriptRunner::Execute(const ScriptCommand& c) {
     case Kind::Wait: m_app.Wait(c.seconds); return "";
     case Kind::TapPoint: m_app.TapAt(c.from); return "";
     case Kind::TapObject: {
-        GameObject* object = runtime.Find(c.name);
-        if (!object) return "no object named '" + c.name + "'";
-        if (!m_app.Tap(c.name))
+        const ObjectChoice choice = ChooseTapTarget(m_app, c.name);
+        if (!choice.object) return NoObject(c.name);
+        if (!choice.warning.empty()) LogWarning(c.source + ": " + choice.warning);
+        if (!m_app.TapObject(*choice.object))
             LogWarning("tap " + c.name + ": the object is hidden or covered; the tap went to what lies on top");
         return "";
     }
@@ -66,11 +86,17 @@ std::string ScriptRunner::Execute(const ScriptCommand& c) {
         if (runtime.ActiveSceneName() != c.name) return "the active scene is '" + runtime.ActiveSceneName() + "'";
         return "";
     case Kind::ExpectText: {
-        GameObject* object = runtime.Find(c.name);
-        if (!object) return "no object named '" + c.name + "'";
-        const Text* text = TextOf(*object);
-        if (!text) return "'" + c.name + "' has no text";
+        std::string failure;
+        const Text* text = ChosenText(m_app, c, failure);
+        if (!text) return failure;
         if (text->text() != c.value) return "the text is \"" + EscapeLineBreaks(text->text()) + "\"";
+        return "";
+    }
+    case Kind::PrintText: {
+        std::string failure;
+        const Text* text = ChosenText(m_app, c, failure);
+        if (!text) return failure;
+        m_out << c.name << "=" << EscapeLineBreaks(text->text()) << std::endl;
         return "";
     }
     case Kind::ExpectPref: {

@@ -15,6 +15,8 @@ public:
     void SetTargetFrameRate(int framesPerSecond) override;
     void SetFullScreen(bool on) override;
     bool OpenUrl(const std::string& url) override;
+    // The desktop's handler is given web links only.
+    bool CanOpenUrl(const std::string& url) const override { return IsWebLink(url); }
     void Quit() override { m_quit = true; }
     bool QuitRequested() const override { return m_quit; }
     int TargetFrameRate() const override { return m_frameRate; }

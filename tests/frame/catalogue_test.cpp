@@ -7,23 +7,35 @@
 #include "engine/scene/component_registry.h"
 #include "frame/exercise_scene_catalogue.h"
 #include "shell/level_catalogue.h"
+#include "support/absent_contents.h"
 
 namespace sansu {
 namespace {
 
-TEST(CatalogueTest, AgreesWithTheLevelCatalogueRowByRow) {
-    const auto rows = ExerciseSceneCatalogue();
-    ASSERT_EQ(rows.size(), 41u);
-    int levels = 0;
+// The level counts live in the level catalogue only; the exercise-scene catalogue lists
+// each content's levels. Both tables must name the same contents with the same levels.
+TEST(CatalogueTest, EveryRowHasItsLevelCatalogueRowWithTheSameLevels) {
     std::set<std::pair<int, int>> seen;
-    for (const ExerciseSceneRow& row : rows) {
-        SCOPED_TRACE(row.SceneName());
-        EXPECT_TRUE(seen.insert({row.topic, row.content}).second);
-        EXPECT_EQ(row.LevelCount(), LevelCatalogue::LevelCount(row.topic, row.content));
-        levels += row.LevelCount();
+    for (const ExerciseSceneRow& row : ExerciseSceneCatalogue()) {
+        const std::string scene = row.SceneName();
+        EXPECT_TRUE(seen.insert({row.topic, row.content}).second) << scene << " has two exercise-scene rows";
+        if (!LevelCatalogue::HasContent(row.topic, row.content)) {
+            ADD_FAILURE() << scene << " has a row in the exercise-scene catalogue (frame/exercise_scene_catalogue.cpp)"
+                          << " but none in the level catalogue (shell/level_catalogue.cpp): add {" << row.topic
+                          << ", " << row.content << ", " << row.levels.size() << "} there";
+            continue;
+        }
+        EXPECT_EQ(static_cast<int>(row.levels.size()), LevelCatalogue::LevelCount(row.topic, row.content))
+            << scene << ": the exercise-scene catalogue (frame/exercise_scene_catalogue.cpp) lists "
+            << row.levels.size() << " levels, the level catalogue (shell/level_catalogue.cpp) counts "
+            << LevelCatalogue::LevelCount(row.topic, row.content);
+        EXPECT_EQ(row.LevelCount(), LevelCatalogue::LevelCount(row.topic, row.content)) << scene;
     }
-    EXPECT_EQ(levels, 119);
-    EXPECT_EQ(static_cast<int>(seen.size()), LevelCatalogue::kContentCount);
+    for (const ContentLevels& content : LevelCatalogue::Contents())
+        EXPECT_NE(FindExerciseScene(content.topic, content.content), nullptr)
+            << "content " << content.topic << "_" << content.content
+            << " has a row in the level catalogue (shell/level_catalogue.cpp) but none in the exercise-scene"
+            << " catalogue (frame/exercise_scene_catalogue.cpp)";
 }
 
 TEST(CatalogueTest, VariantsExitsAndCleanUp) {
@@ -57,7 +69,7 @@ TEST(CatalogueTest, StarRuleTextIsTheLastTextOnTheLastLevelOnly) {
     for (const ExerciseSceneRow& row : ExerciseSceneCatalogue()) {
         if (row.variant == FrameVariant::Explanation) continue;
         for (int level = 1; level <= row.LevelCount(); ++level)
-            EXPECT_EQ(row.Level(level)->starRuleText,
+            EXPECT_EQ(row.StarRuleText(level),
                       level == row.LevelCount() ? "すべてクリアーしました。" : "次の練習ができるようになりました。")
                 << row.SceneName() << " level " << level;
     }
@@ -109,7 +121,7 @@ TEST(CatalogueTest, TitlesKeepTheirExactCharacters) {
 }
 
 struct NameCase {
-    const char* name;
+    std::string name;
     const char* role;
     int topic, content; // 0: no row
 };
@@ -124,8 +136,8 @@ TEST(CatalogueTest, ClassNamesAreParsedStrictly) {
         {"CMenu4_2ContentsSceneEventScriptX", "EventScript", 0, 0},
         {"CMenu04_2ContentsSceneEventScript", "EventScript", 0, 0},
         {"CMenu4_02ContentsSceneEventScript", "EventScript", 0, 0},
-        {"CMenu17_1ContentsSceneEventScript", "EventScript", 0, 0},
-        {"CMenu1_5ContentsSceneEventScript", "EventScript", 0, 0},
+        {testsupport::AbsentSceneControllerName(), "EventScript", 0, 0},
+        {testsupport::SceneControllerName(1, testsupport::ContentAfterTheLast(1)), "EventScript", 0, 0},
         {"CMenu-4_2ContentsSceneEventScript", "EventScript", 0, 0},
         {"CMenu4_ContentsSceneEventScript", "EventScript", 0, 0},
         {"CMenu4_2", "EventScript", 0, 0},

@@ -221,7 +221,7 @@ TEST(FrameVariantsTest, DigitWritingScene) {
     h.StartLevelOnPage(10);
     EXPECT_EQ(ModeJournal(), (std::vector<std::string>{"EasyMode.DestoryObject", "EasyMode.StartMode(10)"}));
     for (int digit = 0; digit < 5; ++digit) {
-        mode.AnswerRightIgnoringLocks(std::string(h.row().Level(10)->starRuleText));
+        mode.AnswerRightIgnoringLocks(std::string(h.row().StarRuleText(10)));
         h.app().Wait(1.3f);
     }
     EXPECT_EQ(h.Pref("Menu1_2_10_Unlock"), 1);

@@ -60,8 +60,7 @@ public:
         if (!frame || frame->m_bIsAnimation) return false;
         if (auto* dialog = sansu::CCongratulationDialogManager::Instance(); dialog && dialog->m_bDialogShow)
             return false;
-        const sansu::LevelEntry* level = Row() ? Row()->Level(m_nLevel) : nullptr;
-        frame->UnlockCheck(level ? std::string(level->starRuleText) : std::string("?"));
+        frame->UnlockCheck(Row() ? std::string(Row()->StarRuleText(m_nLevel)) : std::string("?"));
         return true;
     }
     // The star rule as the digit tracing calls it: without testing any lock.

@@ -1,7 +1,10 @@
 // Reading scripts of scripted runs.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/sdl/script.h"
+#include "support/fixture_assets.h"
 
 namespace {
 
@@ -65,6 +68,16 @@ TEST(ScriptParseTest, TapOfOneNumberIsAnObjectName) {
     EXPECT_EQ(c.name, "3");
 }
 
+TEST(ScriptParseTest, PathsAndPrintText) {
+    const ScriptCommand tap = Only("tap NomalMode/#2/5  # key 5 of level 2");
+    EXPECT_EQ(tap.kind, Kind::TapObject);
+    EXPECT_EQ(tap.name, "NomalMode/#2/5");
+    const ScriptCommand print = Only("print-text AnswerText (1)");
+    EXPECT_EQ(print.kind, Kind::PrintText);
+    EXPECT_EQ(print.name, "AnswerText (1)");
+    EXPECT_EQ(Only("expect-text EasyMode/#3/#0/#0 7").name, "EasyMode/#3/#0/#0");
+}
+
 TEST(ScriptParseTest, ExpectTextTakesTheRestOfTheLineVerbatim) {
     const ScriptCommand c = Only("expect-text Message <color=#00CCDD>通常モード</color>：  # not a comment");
     EXPECT_EQ(c.value, "<color=#00CCDD>通常モード</color>：  # not a comment");
@@ -102,6 +115,11 @@ TEST(ScriptParseTest, EveryBadLineIsReportedWithItsNumber) {
         "expect-text",         // no object
         "expect-pref Key",     // no value
         "print-pref",          // no key
+        "print-text",          // no object
+        "tap NomalMode//5",    // an empty segment
+        "tap NomalMode/",      // an empty last segment
+        "print-text /Label",   // an empty first segment
+        "expect-text a//b x",  // an empty segment
     };
     for (const char* line : bad) {
         const auto script = ParseScript(std::string("wait 1\n") + line + "\n");
@@ -121,6 +139,28 @@ TEST(ScriptParseTest, AllErrorsAreCollectedBeforeAnythingRuns) {
 TEST(ScriptParseTest, MissingFileIsAnError) {
     const auto script = eng::sdl::ReadScript("/nonexistent/dir/script.txt");
     EXPECT_FALSE(script.ok());
+}
+
+TEST(ScriptParseTest, FilesThatAreNoScriptAreErrors) {
+    testsupport::TempDir dir;
+    const auto atLimit = dir.Path() / "at-limit.txt";
+    const auto overLimit = dir.Path() / "over-limit.txt";
+    std::ofstream(atLimit, std::ios::binary) << std::string(eng::sdl::kMaxScriptBytes, '\n');
+    std::ofstream(overLimit, std::ios::binary) << std::string(eng::sdl::kMaxScriptBytes + 1, '\n');
+    EXPECT_TRUE(eng::sdl::ReadScript(atLimit).ok());
+
+    struct Case {
+        std::filesystem::path file;
+        const char* error;
+    };
+    for (const Case& c : {Case{dir.Path(), "is a folder"}, Case{overLimit, "is longer than 1048576 bytes"},
+                          Case{"/dev/zero", "is longer than 1048576 bytes"}}) {
+        const auto script = eng::sdl::ReadScript(c.file);
+        ASSERT_EQ(script.errors.size(), 1u) << c.file;
+        EXPECT_NE(script.errors[0].find(c.file.string()), std::string::npos) << script.errors[0];
+        EXPECT_NE(script.errors[0].find(c.error), std::string::npos) << script.errors[0];
+        EXPECT_TRUE(script.commands.empty());
+    }
 }
 
 TEST(ScriptParseTest, LineBreakEscapesRoundTrip) {

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "shell/level_catalogue.h"
 #include "shell/progress_keys.h"
 #include "shell/unlock_state_manager.h"
 #include "tests/shell/shell_fixture.h"
+#include "support/absent_contents.h"
 
 namespace {
 
 using sansu::CUnlockStateManager;
+
+int TopicOneLevels() { return sansu::LevelCatalogue::TopicLevelCount(1); }
 
 struct KeyCase {
     std::string built;
@@ -39,21 +44,25 @@ TEST(UnlockKeys, TopicKeysCoverEveryLevelAndContent) {
     EXPECT_TRUE(unique.count("Menu1_2_10_Unlock_Count"));
     EXPECT_TRUE(unique.count("Menu1_4_Unlock"));
     EXPECT_TRUE(sansu::TopicProgressKeys(0).empty());
-    EXPECT_TRUE(sansu::TopicProgressKeys(17).empty());
+    EXPECT_TRUE(sansu::TopicProgressKeys(testsupport::AbsentTopic()).empty());
     size_t all = 0;
-    for (int topic = 1; topic <= 16; ++topic) all += sansu::TopicProgressKeys(topic).size();
-    EXPECT_EQ(all, 119u * 2 + 41);
+    for (int topic : sansu::LevelCatalogue::Topics()) all += sansu::TopicProgressKeys(topic).size();
+    const int levels = sansu::LevelCatalogue::TotalLevelCount();
+    EXPECT_EQ(all, static_cast<size_t>(levels * 2 + sansu::LevelCatalogue::TotalContentCount()));
 }
 
+// The table itself: this is the test that a new content changes.
 TEST(UnlockCatalogue, HoldsFortyOneContentsOfHundredNineteenLevels) {
-    EXPECT_EQ(sansu::LevelCatalogue::Contents().size(), 41u);
-    const int topicLevels[16] = {17, 4, 3, 6, 6, 7, 6, 7, 7, 12, 7, 7, 9, 3, 12, 6};
-    int total = 0;
-    for (int topic = 1; topic <= 16; ++topic) {
-        EXPECT_EQ(sansu::LevelCatalogue::TopicLevelCount(topic), topicLevels[topic - 1]) << "topic " << topic;
-        total += sansu::LevelCatalogue::TopicLevelCount(topic);
+    EXPECT_EQ(sansu::LevelCatalogue::TotalContentCount(), 41);
+    EXPECT_EQ(sansu::LevelCatalogue::TotalLevelCount(), 119);
+    const std::vector<int> topicLevels = {17, 4, 3, 6, 6, 7, 6, 7, 7, 12, 7, 7, 9, 3, 12, 6};
+    std::vector<int> topics, levels;
+    for (int topic : sansu::LevelCatalogue::Topics()) {
+        topics.push_back(topic);
+        levels.push_back(sansu::LevelCatalogue::TopicLevelCount(topic));
     }
-    EXPECT_EQ(total, 119);
+    EXPECT_EQ(topics, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(levels, topicLevels);
     int explanations = 0;
     for (const auto& c : sansu::LevelCatalogue::Contents())
         if (c.levels == 1) ++explanations;
@@ -64,7 +73,7 @@ TEST(UnlockCatalogue, HoldsFortyOneContentsOfHundredNineteenLevels) {
 }
 
 struct IdentifierCase {
-    const char* identifier;
+    std::string identifier;
     bool valid;
     int topic;
     int content;
@@ -86,8 +95,8 @@ TEST(UnlockIdentifier, ParsesSceneControllerNames) {
         {"CMenu4_2ContentsScene", false, 0, 0},
         {"CMenu4_2ContentsSceneEventScriptX", false, 0, 0},
         {"XMenu4_2ContentsSceneEventScript", false, 0, 0},
-        {"CMenu17_1ContentsSceneEventScript", false, 0, 0},
-        {"CMenu3_2ContentsSceneEventScript", false, 0, 0},
+        {testsupport::AbsentSceneControllerName(), false, 0, 0},
+        {testsupport::SceneControllerName(3, testsupport::ContentAfterTheLast(3)), false, 0, 0},
         {"CMenu-4_2ContentsSceneEventScript", false, 0, 0},
         {"CMenuA_BContentsSceneEventScript", false, 0, 0},
     };
@@ -167,6 +176,27 @@ TEST_F(UnlockStoreTest, StarsPastFiveKeepCountingAndClearOnce) {
     EXPECT_EQ(store.m_nStarUnlockCount, 0);
 }
 
+TEST_F(UnlockStoreTest, StoredCountsAreReadInARangeThatShowsAndAddsSafely) {
+    struct Case {
+        int stored;
+        int loaded;
+        int shown;
+        bool logged;
+    };
+    for (const Case c : {Case{7, 7, 5, false}, Case{INT_MAX, INT_MAX, 5, false}, Case{-3, 0, 0, true},
+                         Case{INT_MIN, 0, 0, true}}) {
+        SCOPED_TRACE(c.stored);
+        auto& store = Store();
+        store.SetCategoryNumberAndSubMenuNumber("CMenu4_2ContentsSceneEventScript");
+        prefs().SetInt("Menu4_2_3_Unlock_Count", c.stored);
+        const int logBefore = app->log()->Count("Menu4_2_3_Unlock_Count");
+        store.SetLevelNumber(3);
+        EXPECT_EQ(store.m_nStarUnlockCount, c.loaded);
+        EXPECT_EQ(store.GetMaxStarUnlockCount(), c.shown);
+        EXPECT_EQ(app->log()->Count("Menu4_2_3_Unlock_Count") - logBefore, c.logged ? 1 : 0);
+    }
+}
+
 TEST_F(UnlockStoreTest, LevelOneAlsoClearsItsContent) {
     auto& store = Store();
     store.SetCategoryNumberAndSubMenuNumber("CMenu10_1ContentsSceneEventScript");
@@ -198,14 +228,14 @@ TEST_F(UnlockStoreTest, TenthLevelOfDigitWriting) {
     for (int i = 0; i < 5; ++i) GrantStar();
     EXPECT_EQ(prefs().GetInt("Menu1_2_10_Unlock"), 1);
     EXPECT_EQ(prefs().GetInt("Menu1_2_10_Unlock_Count"), 5);
-    EXPECT_EQ(store.GetSubMenuUnlockCount(1), (std::array<int, 2>{1, 17}));
+    EXPECT_EQ(store.GetSubMenuUnlockCount(1), (std::array<int, 2>{1, TopicOneLevels()}));
 }
 
 TEST_F(UnlockStoreTest, FreshInstallCounts) {
     auto& store = Store();
     EXPECT_EQ(store.GetTotalSubMenuUnlockCount(), 0);
-    EXPECT_EQ(store.GetSubMenuUnlockCount(1), (std::array<int, 2>{0, 17}));
-    EXPECT_EQ(store.GetSubMenuUnlockCount(17), (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(store.GetSubMenuUnlockCount(1), (std::array<int, 2>{0, TopicOneLevels()}));
+    EXPECT_EQ(store.GetSubMenuUnlockCount(testsupport::AbsentTopic()), (std::array<int, 2>{0, 0}));
     EXPECT_EQ(store.GetSubMenuUnlockCount(0), (std::array<int, 2>{0, 0}));
 }
 
@@ -220,8 +250,8 @@ TEST_F(UnlockStoreTest, CountersAddStoredValues) {
     prefs().SetString("Menu7_1_Unlock", "1"); // a value of the wrong type reads as absent
     auto& store = Store();
     EXPECT_EQ(store.GetTotalSubMenuUnlockCount(), 2);
-    EXPECT_EQ(store.GetSubMenuUnlockCount(1), (std::array<int, 2>{2, 17}));
-    EXPECT_EQ(store.GetSubMenuUnlockCount(2), (std::array<int, 2>{1, 4}));
+    EXPECT_EQ(store.GetSubMenuUnlockCount(1), (std::array<int, 2>{2, TopicOneLevels()}));
+    EXPECT_EQ(store.GetSubMenuUnlockCount(2), (std::array<int, 2>{1, sansu::LevelCatalogue::TopicLevelCount(2)}));
 }
 
 TEST_F(UnlockStoreTest, WritesOutsideTheCatalogueAreRefused) {

@@ -15,7 +15,7 @@ namespace {
 
 class AnswerRowOnlyMode final : public sansu::CTeenAnswerRowMode {
 public:
-    AnswerRowOnlyMode() : CTeenAnswerRowMode(sansu::ModeLevel::Easy, 3, false, {0, 0, 20}) {}
+    AnswerRowOnlyMode() : CTeenAnswerRowMode(sansu::ModeLevel::Easy, false, {0, 0, 20}) {}
     void CrateQuestion() override {
         m_nLeftNumber = 8;
         m_nRightNumber = 5;

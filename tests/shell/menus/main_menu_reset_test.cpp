@@ -35,18 +35,24 @@ TEST_F(ResetTest, IconsShowOnlyInManageMode) {
              {{}, false}, {{{"PlayModeNumber", 0}}, false}, {{{"PlayModeNumber", 1}}, true}}) {
         Open("MainMenuScene", prefs);
         app().Wait(1.0f);
-        for (int topic = 1; topic <= 16; ++topic)
+        for (int topic : sansu::LevelCatalogue::Topics())
             EXPECT_EQ(Shown("Menu_" + std::to_string(topic) + "_ResetIcon"), shown) << "topic " << topic;
     }
 }
 
-TEST_F(ResetTest, ResettingTopicFourClearsItsFifteenKeysAndReloadsOnPageTwo) {
+// Every level-cleared and star-count key of the topic's levels and its content-cleared keys.
+size_t ProgressKeyCount(int topic) {
+    return static_cast<size_t>(2 * sansu::LevelCatalogue::TopicLevelCount(topic) +
+                               sansu::LevelCatalogue::ContentCount(topic));
+}
+
+TEST_F(ResetTest, ResettingTopicFourClearsItsKeysAndReloadsOnPageTwo) {
     Prefs prefs = Progress({4, 5});
     prefs["Menu4_2_1_Unlock_Count"] = 7;
     prefs["SelectMainMenuNumber"] = 3;
     Open("MainMenuScene", prefs);
     app().Wait(2.0f);
-    ASSERT_EQ(TextAt("ClearNumber_Text"), "5/41");
+    ASSERT_EQ(TextAt("ClearNumber_Text"), menutest::ClearedCounterText(5));
     AskReset(4);
     EXPECT_EQ(BoxTitle(), "リセット");
     EXPECT_EQ(BoxMessage(), "足し算1-1をリセットしてもよろしいですか。");
@@ -56,7 +62,7 @@ TEST_F(ResetTest, ResettingTopicFourClearsItsFifteenKeysAndReloadsOnPageTwo) {
 
     ASSERT_TRUE(TapPath("MessageBox/Window/Buttons/Pair/YesButton"));
     const std::vector<std::string> keys = sansu::TopicProgressKeys(4);
-    ASSERT_EQ(keys.size(), 15u);
+    ASSERT_EQ(keys.size(), ProgressKeyCount(4));
     for (const std::string& key : keys) EXPECT_EQ(Pref(key), 0) << key; // written as 0, not removed
     for (const std::string& key : sansu::TopicProgressKeys(5)) EXPECT_EQ(Pref(key), 1) << key;
     app().Wait(0.25f);
@@ -70,7 +76,7 @@ TEST_F(ResetTest, ResettingTopicFourClearsItsFifteenKeysAndReloadsOnPageTwo) {
     EXPECT_EQ(Pref("SelectMainMenuNumber"), 4);
     app().Wait(2.0f);
     EXPECT_EQ(Menu()->m_nPageNumber, 2);
-    EXPECT_EQ(TextAt("ClearNumber_Text"), "2/41"); // topic 5's two contents
+    EXPECT_EQ(TextAt("ClearNumber_Text"), menutest::ClearedCounterText(2)); // topic 5's two contents
     for (int entry = 0; entry < 3; ++entry) {
         EXPECT_FALSE(Shown("Menu4/#2/#" + std::to_string(entry) + "/#0"));
         EXPECT_EQ(Shown("Menu4/#2/#" + std::to_string(entry) + "/#1"), entry > 0);
@@ -85,7 +91,7 @@ TEST_F(ResetTest, ResettingTopicOneReachesTheTenthDigitWritingLevel) {
     EXPECT_EQ(BoxMessage(), "数のきまりをリセットしてもよろしいですか。");
     Answer(true);
     const std::vector<std::string> keys = sansu::TopicProgressKeys(1);
-    EXPECT_EQ(keys.size(), 38u); // 4 content keys and 2 keys for each of 17 levels
+    EXPECT_EQ(keys.size(), ProgressKeyCount(1));
     for (const std::string& key : keys) EXPECT_EQ(Pref(key), 0) << key;
     EXPECT_EQ(Pref("Menu1_2_10_Unlock"), 0);
     EXPECT_EQ(Pref("Menu1_2_10_Unlock_Count"), 0);

@@ -69,6 +69,22 @@ TEST_F(ReviewRequestTest, AStorePageThatDoesNotOpenAsksAgainNextTime) {
     EXPECT_TRUE(Asked());
 }
 
+TEST_F(ReviewRequestTest, OnADesktopBothStorePagesOpenOnTheWeb) {
+    Visit(Cleared(10));
+    app().app().SetOpensOnlyWebLinks(true);
+    ASSERT_TRUE(Asked());
+    app().Wait(0.3f); // the box has grown in and closes on the answer
+    Answer(true);
+    EXPECT_EQ(Pref("ReviewOnegaiOK"), 1);
+    ASSERT_TRUE(Press("NewAppDownButton"));
+    app().Wait(0.6f);
+    ASSERT_TRUE(Press("AppDownLoadButton"));
+    EXPECT_EQ(app().app().OpenedUrls(),
+              (std::vector<std::string>{"https://play.google.com/store/apps/details?id=" SANSU_APP_ID,
+                                        "https://play.google.com/store/apps/details?id=" SANSU_NEW_APP_ID}));
+    EXPECT_EQ(Pref("NewAppDownLoaded"), 1);
+}
+
 TEST_F(ReviewRequestTest, LaterAsksAgainTwentyFourHoursOnAtTheEarliest) {
     Visit(Cleared(10), {}, JapanTicks(2026, 3, 2, 10, 0));
     ASSERT_TRUE(Asked());

@@ -54,16 +54,16 @@ TEST_F(MainMenuTest, FreshInstallShowsPageOneWithNothingClearedAndEveryLaterCont
     EXPECT_EQ(Menu()->m_nPageNumber, 1);
     EXPECT_EQ(ShownPage(), 1);
     EXPECT_FALSE(Menu()->m_bPageMoveAnimation);
-    EXPECT_EQ(TextAt("ClearNumber_Text"), "0/41");
+    EXPECT_EQ(TextAt("ClearNumber_Text"), menutest::ClearedCounterText(0));
     EXPECT_EQ(TextAt("Month_Text"), "1月");
-    const int contents[] = {4, 2, 1, 3, 2, 3, 2, 3, 3, 3, 3, 3, 3, 1, 3, 2};
-    for (int topic = 1; topic <= 16; ++topic)
-        for (int entry = 0; entry < contents[topic - 1]; ++entry) {
+    for (int topic : sansu::LevelCatalogue::Topics())
+        for (int entry = 0; entry < sansu::LevelCatalogue::ContentCount(topic); ++entry) {
             SCOPED_TRACE("topic " + std::to_string(topic) + " entry " + std::to_string(entry));
             EXPECT_FALSE(ClearedMark(topic, entry));
             EXPECT_EQ(LockMark(topic, entry), entry > 0);
         }
-    for (int topic = 1; topic <= 16; ++topic) EXPECT_FALSE(Shown("Menu_" + std::to_string(topic) + "_ResetIcon"));
+    for (int topic : sansu::LevelCatalogue::Topics())
+        EXPECT_FALSE(Shown("Menu_" + std::to_string(topic) + "_ResetIcon"));
     EXPECT_EQ(Pos("Menu1"), eng::Vec3(0, 210, 0));
     EXPECT_EQ(Pos("Menu2"), eng::Vec3(0, -210, 0));
     EXPECT_FALSE(Shown("Prev_Button"));
@@ -81,7 +81,7 @@ TEST_F(MainMenuTest, FreshInstallShowsPageOneWithNothingClearedAndEveryLaterCont
 TEST_F(MainMenuTest, MarksAndCounterFollowTheStore) {
     OpenMenu({{"Menu1_1_Unlock", 1}, {"Menu1_2_Unlock", 1}, {"Menu4_1_Unlock", 1}, {"Menu16_2_Unlock", 1},
               {"Menu6_1_Unlock", 0}, {"Menu1_1_1_Unlock", 1}});
-    EXPECT_EQ(TextAt("ClearNumber_Text"), "4/41");
+    EXPECT_EQ(TextAt("ClearNumber_Text"), menutest::ClearedCounterText(4));
     // Topic 1: contents 1 and 2 cleared, so 3 is open and 4 still locked.
     EXPECT_TRUE(ClearedMark(1, 0));
     EXPECT_TRUE(ClearedMark(1, 1));

@@ -19,12 +19,18 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "shell/common_dialgo_box.h"
+#include "shell/level_catalogue.h"
 #include "support/fixture_assets.h"
 #include "support/game_app.h"
 
 namespace menutest {
 
 using Prefs = std::map<std::string, int>;
+
+// The main menu's counter: `cleared` out of every content of the level catalogue ("4/41").
+inline std::string ClearedCounterText(int cleared) {
+    return std::to_string(cleared) + "/" + std::to_string(sansu::LevelCatalogue::TotalContentCount());
+}
 
 class MenuTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // one content entry per content of the topic, on its page; the sub menu's containers with
 // their items in content order.
 #include <string>
+#include <vector>
 
 #include "engine/ui/image.h"
 #include "menu_fixture.h"
@@ -18,7 +19,8 @@ class MainMenuSceneDataTest : public MenuTest {};
 TEST_F(MainMenuSceneDataTest, TilesNameTheirTopicsAndListEachContentOnTheirPage) {
     testsupport::ExpectSceneValid("MainMenuScene");
     Open("MainMenuScene");
-    for (int topic = 1; topic <= 16; ++topic) {
+    const std::vector<int> topics = sansu::LevelCatalogue::Topics();
+    for (int topic : topics) {
         SCOPED_TRACE("topic " + std::to_string(topic));
         const std::string tile = "Menu" + std::to_string(topic);
         ASSERT_NE(Obj(tile), nullptr);
@@ -28,7 +30,8 @@ TEST_F(MainMenuSceneDataTest, TilesNameTheirTopicsAndListEachContentOnTheirPage)
         EXPECT_EQ(Obj(tile + "/#2")->childCount(), sansu::LevelCatalogue::ContentCount(topic));
         EXPECT_NE(Obj("Menu_" + std::to_string(topic) + "_ResetIcon"), nullptr);
     }
-    for (int page = 1; page <= 8; ++page) EXPECT_EQ(TextAt(std::to_string(page)), std::to_string(page));
+    for (int page = 1; page <= (topics.back() + 1) / 2; ++page)
+        EXPECT_EQ(TextAt(std::to_string(page)), std::to_string(page));
 }
 
 class SubMenuSceneDataTest : public MenuTest {};

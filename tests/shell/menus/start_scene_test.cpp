@@ -77,7 +77,7 @@ TEST_P(StartSceneFirstStartTest, AnyAnswerStoresTheModeAndOpensTheMainMenu) {
     EXPECT_EQ(Scene(), "MainMenuScene");
     EXPECT_NE(rt().Find("SoundManager"), nullptr); // survives the scene change
     app().Wait(1.0f);
-    for (int topic = 1; topic <= 16; ++topic)
+    for (int topic : sansu::LevelCatalogue::Topics())
         EXPECT_EQ(Shown("Menu_" + std::to_string(topic) + "_ResetIcon"), !normalMode) << "topic " << topic;
 }
 

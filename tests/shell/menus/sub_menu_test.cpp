@@ -10,6 +10,7 @@
 #include "menu_fixture.h"
 #include "shell/sub_menu_scene_event_script.h"
 #include "shell/sub_menu_topics.h"
+#include "support/absent_contents.h"
 
 namespace {
 
@@ -52,6 +53,24 @@ TEST_F(SubMenuTest, EachTopicShowsItsContainerTitleAndItemTexts) {
         EXPECT_EQ(TextAt("TitleText"), row.title);
         for (int i = 1; i <= count; ++i) EXPECT_EQ(TextAt(Label(i)), row.items[static_cast<size_t>(i - 1)]);
         EXPECT_EQ(Obj("SubMenu" + std::to_string(count))->childCount(), count);
+    }
+}
+
+// Every content of a topic with several is reachable: one item per content of the level
+// catalogue. Single-content topics open their scene from the main menu and have no list.
+TEST(SubMenuTopics, ListOneItemPerContentOfTheLevelCatalogue) {
+    for (int topic : sansu::LevelCatalogue::Topics()) {
+        const int contents = sansu::LevelCatalogue::ContentCount(topic);
+        const sansu::SubMenuTopic* row = sansu::FindSubMenuTopic(topic);
+        if (contents == 1) {
+            EXPECT_EQ(row, nullptr) << "topic " << topic << " has one content and no sub menu";
+            continue;
+        }
+        ASSERT_NE(row, nullptr) << "topic " << topic << " has " << contents << " contents in the level catalogue"
+                                << " (shell/level_catalogue.cpp) but no row in shell/sub_menu_topics.cpp";
+        EXPECT_EQ(static_cast<int>(row->items.size()), contents)
+            << "topic " << topic << ": shell/sub_menu_topics.cpp labels " << row->items.size()
+            << " contents, the level catalogue (shell/level_catalogue.cpp) has " << contents;
     }
 }
 
@@ -257,7 +276,8 @@ TEST_P(SubMenuFallbackTest, TopicWithoutAListShowsTopicOne) {
     EXPECT_EQ(TextAt("FadeScreenManager"), "せつめい");
 }
 
-INSTANTIATE_TEST_SUITE_P(SubMenuFallback, SubMenuFallbackTest, ::testing::Values(3, 14, 0, 17, -1));
+INSTANTIATE_TEST_SUITE_P(SubMenuFallback, SubMenuFallbackTest,
+                         ::testing::Values(3, 14, 0, testsupport::AbsentTopic(), -1));
 
 TEST_F(SubMenuTest, AContentSceneThatCannotOpenBringsTheSubMenuBack) {
     OpenTopic(2);
