@@ -97,15 +97,18 @@ AxisTaps MakeTaps(int outCount, int outStart, float inversePerPixel, int samples
 
 } // namespace
 
-PremultipliedImage Premultiply(const uint32_t* pixels, int width, int height, int pitchPixels) {
+PremultipliedImage Premultiply(const uint32_t* pixels, int width, int height, int pitchPixels, bool redBlueSwapped) {
     PremultipliedImage out;
     if (width <= 0 || height <= 0 || !pixels) return out;
     out.width = width;
     out.height = height;
     out.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            out.pixels[static_cast<size_t>(y) * width + x] = PremultiplyPixel(pixels[static_cast<std::ptrdiff_t>(y) * pitchPixels + x]);
+        for (int x = 0; x < width; ++x) {
+            uint32_t p = pixels[static_cast<std::ptrdiff_t>(y) * pitchPixels + x];
+            if (redBlueSwapped) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+            out.pixels[static_cast<size_t>(y) * width + x] = PremultiplyPixel(p);
+        }
     return out;
 }
 

@@ -18,8 +18,9 @@ struct PremultipliedImage {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
 };
-// From straight-alpha 0xAARRGGBB pixels.
-PremultipliedImage Premultiply(const uint32_t* pixels, int width, int height, int pitchPixels);
+// From straight-alpha 0xAARRGGBB pixels (0xAABBGGRR when `redBlueSwapped`).
+PremultipliedImage Premultiply(const uint32_t* pixels, int width, int height, int pitchPixels,
+                               bool redBlueSwapped = false);
 
 // Half the size (rounded up), each pixel the average of the two by two it covers.
 PremultipliedImage Halve(const PremultipliedImage& image);

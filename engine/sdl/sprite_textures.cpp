@@ -71,35 +71,41 @@ namespace {
 
 SpriteTextures::Decoded DecodeFile(const std::filesystem::path& file, SpriteTextures::Keep keep) {
     SpriteTextures::Decoded decoded;
-    const SurfacePtr loaded(IMG_Load(file.string().c_str()));
+    SurfacePtr loaded(IMG_Load(file.string().c_str()));
     if (!loaded) {
         decoded.error = IMG_GetError();
         return decoded;
     }
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb) {
+    // PNG pictures with alpha come as ABGR8888: premultiplied from there without a copy.
+    const Uint32 format = loaded->format->format;
+    const bool direct = keep == SpriteTextures::Keep::Pixels && loaded->pitch % 4 == 0 &&
+                        (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888);
+    SurfacePtr argb(direct ? nullptr : SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    SDL_Surface* surface = direct ? loaded.get() : argb.get();
+    if (!surface) {
         decoded.error = SDL_GetError();
         return decoded;
     }
-    if (SDL_LockSurface(argb.get()) != 0) {
+    if (SDL_LockSurface(surface) != 0) {
         decoded.error = SDL_GetError();
         return decoded;
     }
-    const auto* pixels = static_cast<const uint32_t*>(argb->pixels);
-    const int pitch = argb->pitch / 4;
+    const auto* pixels = static_cast<const uint32_t*>(surface->pixels);
+    const int pitch = surface->pitch / 4;
     if (keep == SpriteTextures::Keep::Pixels) {
-        decoded.levels = std::make_unique<PictureLevels>(SpanImage(Premultiply(pixels, argb->w, argb->h, pitch)));
+        decoded.levels = std::make_unique<PictureLevels>(SpanImage(
+            Premultiply(pixels, surface->w, surface->h, pitch, surface->format->format == SDL_PIXELFORMAT_ABGR8888)));
         decoded.opaque = decoded.levels->full().opaque();
     } else {
         decoded.opaque = true;
-        for (int y = 0; y < argb->h && decoded.opaque; ++y)
-            for (int x = 0; x < argb->w; ++x)
+        for (int y = 0; y < surface->h && decoded.opaque; ++y)
+            for (int x = 0; x < surface->w; ++x)
                 if (pixels[static_cast<ptrdiff_t>(y) * pitch + x] >> 24 != 255) {
                     decoded.opaque = false;
                     break;
                 }
     }
-    SDL_UnlockSurface(argb.get());
+    SDL_UnlockSurface(surface);
     if (keep == SpriteTextures::Keep::Textures) decoded.surface = std::move(argb);
     return decoded;
 }

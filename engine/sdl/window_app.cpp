@@ -24,14 +24,22 @@ constexpr float kLongestFrame = 0.1f; // a stall (window drag, debugger) counts 
 // Font sizes kept open at once: each open size of the Japanese font holds about 2.6 MB.
 constexpr size_t kOpenFontFaces = 8;
 
+// A software renderer draws into the window's own surface, shown as it is: without this
+// SDL shows that surface through a second, GPU-style renderer (slow to start, and a copy
+// of every frame).
+void ShowSoftwareFramesDirectly() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
     // A driver forced through SDL_RENDER_DRIVER turns batching off unless asked for.
-    if (const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER); forced && *forced)
+    if (const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER); forced && *forced) {
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (SDL_strcasecmp(forced, "software") == 0) ShowSoftwareFramesDirectly();
+    }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         LogInfo(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        ShowSoftwareFramesDirectly();
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     return renderer;
