@@ -173,6 +173,12 @@ void SceneRenderer::PrepareHidden(Runtime& runtime, const std::vector<DrawEntry>
     }
 }
 
+void SceneRenderer::DrawSettled(Runtime& runtime) {
+    if (m_transformed) m_transformed->SetSettled(true);
+    Draw(runtime);
+    if (m_transformed) m_transformed->SetSettled(false);
+}
+
 void SceneRenderer::DrawObject(Runtime& runtime, const DrawEntry& entry, const Affine2& localToPixel,
                                const SurfaceView& target) {
     if (!(entry.alpha > 0)) return;

@@ -48,6 +48,9 @@ public:
     // draws every object that can be seen. The runtime's screen size must be the
     // renderer's output size. Does not present.
     void Draw(Runtime& runtime);
+    // The same as the frame looks once every picture's copy is made (screenshots): no
+    // budget, nothing drawn straight for having changed since the last frame.
+    void DrawSettled(Runtime& runtime);
 
     void SetClearColor(Color color) { m_clear = color; }
     TextRenderer& text() { return *m_text; }

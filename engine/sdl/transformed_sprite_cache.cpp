@@ -18,12 +18,14 @@ uint32_t PackTint(Color c) {
     return (uint32_t{ToByte(c.r)} << 16) | (uint32_t{ToByte(c.g)} << 8) | uint32_t{ToByte(c.b)};
 }
 
-// Source pixels one target pixel spans along each source axis (largest of the two).
-float SourcePerPixel(const Affine2& m) {
+// Source pixels one target pixel spans along each source axis: the largest of the two,
+// or the smallest.
+float SourcePerPixel(const Affine2& m, bool largest = true) {
     const float det = m.Determinant();
     if (!(std::fabs(det) > 1e-12f)) return 0;
     const Affine2 inv = m.Inverse();
-    return std::max(std::sqrt(inv.a * inv.a + inv.c * inv.c), std::sqrt(inv.b * inv.b + inv.d * inv.d));
+    const float u = std::sqrt(inv.a * inv.a + inv.c * inv.c), v = std::sqrt(inv.b * inv.b + inv.d * inv.d);
+    return largest ? std::max(u, v) : std::min(u, v);
 }
 
 // The region's bounding box in the target.
@@ -121,8 +123,9 @@ const TransformedSpriteCache::Entry* TransformedSpriteCache::MakeCopy(const Key&
 void TransformedSpriteCache::DrawDirect(const SurfaceView& target, const SpritePicture& picture, SourceRect region,
                                         Affine2 m, Color tint, bool softEdges) {
     ++m_directDraws;
-    // The level whose pixels come closest to the drawn size.
-    const float perPixel = SourcePerPixel(m);
+    // The level whose pixels come closest to the drawn size along the axis shrunk least
+    // (a nine-slice edge shrinks along one axis only and keeps its detail along the other).
+    const float perPixel = SourcePerPixel(m, false);
     const int level = perPixel > 1 ? static_cast<int>(std::lround(std::log2(perPixel))) : 0;
     const PremultipliedImage& source = picture.levels->Level(level);
     const float scale = static_cast<float>(picture.levels->full().width()) / static_cast<float>(source.width);
@@ -207,10 +210,10 @@ void TransformedSpriteCache::Place(const SurfaceView& target, const SpritePictur
     const Key key{picture.id, region.x, region.y, region.w, region.h, Quantize(m.a), Quantize(m.b),
                   Quantize(m.c), Quantize(m.d), PackTint(tint)};
     // A place whose transform differs from the last frame's is changing: no copy for it.
-    bool changing = site.image == nullptr;
+    bool changing = site.image == nullptr && !m_settled;
     if (!changing) {
         SiteState& state = m_sites[site];
-        changing = state.frame == m_frame - 1 && state.key != key;
+        changing = !m_settled && state.frame == m_frame - 1 && state.key != key;
         state.key = key;
         state.frame = m_frame;
     }
@@ -230,7 +233,7 @@ void TransformedSpriteCache::Place(const SurfaceView& target, const SpritePictur
         const int64_t work = sampled ? pixels / kSampledCopyCheaper : pixels * samples * samples;
         // A big picture mostly off the screen is drawn straight rather than copied whole.
         const bool mostlyHidden = pixels > Area(target.Bounds()) / 4 && 2 * Area(box.Intersect(target.Bounds())) < pixels;
-        if (pixels <= kMaxCopyPixels && !mostlyHidden && m_copyWork + work <= kCopyBudget) {
+        if (pixels <= kMaxCopyPixels && !mostlyHidden && (m_settled || m_copyWork + work <= kCopyBudget)) {
             m_copyWork += work;
             entry = MakeCopy(key, picture, region, m, tint, sampled);
         }

@@ -52,6 +52,9 @@ public:
     void Prepare(const SurfaceView& target, const SpritePicture& picture, SourceRect region,
                  const Affine2& localToPixel, Vec2 localMin, Vec2 localMax, Color tint, Site site);
     void EndFrame();
+    // Settled frames (screenshots) make every copy they need, whatever the budget, and
+    // treat nothing as changing: they show what the frame shows once all copies are made.
+    void SetSettled(bool settled) { m_settled = settled; }
 
     size_t Count() const { return m_entries.size(); }
     size_t Bytes() const { return m_bytes; }
@@ -90,6 +93,7 @@ private:
     int64_t m_frame = 0;
     int64_t m_copyWork = 0; // this frame's
     int m_directDraws = 0, m_lastDirectDraws = 0;
+    bool m_settled = false;
 };
 
 } // namespace eng::sdl

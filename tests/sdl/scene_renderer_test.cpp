@@ -1,5 +1,6 @@
 // What the scene renderer draws where, and that odd input never breaks it.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <SDL.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/scene/field_reader.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sprite_textures.h"
 #include "engine/sdl/text_renderer.h"
@@ -332,6 +334,37 @@ TEST_F(SceneRendererTest, ATurningPictureIsDrawnStraightWithoutNewCopies) {
     Draw();
     EXPECT_EQ(renderer->transformed()->DirectDraws(), 0);
     EXPECT_EQ(renderer->transformed()->Count(), copies + 1);
+}
+
+TEST_F(SceneRendererTest, ANineSlicePictureDrawnStraightLooksLikeItsCopies) {
+    // A tall frame squeezed flat: its side pieces shrink twenty times along one axis only.
+    sdltest::WriteFramePng(assets.Path() / "sprites" / "Test" / "frame.png", 120, 400, 20, 0x2050A0, 0xF0E0A0);
+    GameObject& canvas = Canvas();
+    GameObject& panel = Object("Panel", canvas, {0, 0}, {180, 56});
+    eng::Image& image = AddImage(panel, "Test/frame");
+    const nlohmann::json fields = {{"sliceBorder", 20}};
+    eng::FieldReader reader(fields, nullptr, "test");
+    image.ReadFields(reader);
+    panel.transform().SetSize({170, 50});
+    Draw();
+    panel.transform().SetSize({180, 56}); // changed since the last frame: drawn straight
+    Draw();
+    ASSERT_GT(renderer->transformed()->DirectDraws(), 0);
+    std::vector<uint32_t> straight;
+    for (int y = 600; y < 734; ++y)
+        for (int x = 250; x < 500; ++x) straight.push_back(Pixel(x, y));
+    renderer->DrawSettled(*runtime); // from copies
+    target->Flush();
+    ASSERT_EQ(renderer->transformed()->DirectDraws(), 0);
+    const std::vector<uint32_t>& copied = straight;
+    int worst = 0;
+    for (int y = 600, i = 0; y < 734; ++y)
+        for (int x = 250; x < 500; ++x, ++i) {
+            const uint32_t a = copied[static_cast<size_t>(i)], b = Pixel(x, y); // straight, copied
+            for (int shift = 0; shift < 24; shift += 8)
+                worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+        }
+    EXPECT_LE(worst, 48); // sampled differently, the same picture
 }
 
 TEST_F(SceneRendererTest, WhatAnOpaqueCoverHidesIsNotDrawnButDecodedForLater) {
