@@ -11,6 +11,7 @@
 #include "app/start_scene.h"
 #include "engine/core/log.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/sdl/big_buffers.h"
 #include "engine/sdl/command_line.h"
 #include "engine/sdl/font_locator.h"
 #include "engine/sdl/scripted_run.h"
@@ -71,6 +72,7 @@ int RunWindow(const eng::sdl::CommandLine& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    eng::sdl::ReturnBigBuffersWhenFreed();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = eng::sdl::ParseCommandLine(args);
     if (!parsed.options) {

@@ -22,6 +22,7 @@
 
 #include "app/registry/game_registry.h"
 #include "engine/headless/headless_app.h"
+#include "engine/sdl/big_buffers.h"
 #include "engine/sdl/font_cache.h"
 #include "engine/sdl/font_locator.h"
 #include "engine/sdl/offscreen_target.h"
@@ -55,12 +56,12 @@ inline double WallMs() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Peak resident memory of this process, from /proc/self/status (VmHWM).
-inline double PeakRssMb() {
+// A figure of /proc/self/status in megabytes (VmHWM: peak resident memory, VmRSS: now).
+inline double StatusMb(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
-        if (key == "VmHWM:") {
+        if (key == field) {
             double kb = 0;
             status >> kb;
             return kb / 1024.0;
@@ -69,6 +70,8 @@ inline double PeakRssMb() {
     }
     return 0;
 }
+inline double PeakRssMb() { return StatusMb("VmHWM:"); }
+inline double ResidentMb() { return StatusMb("VmRSS:"); }
 
 struct FrameTime {
     double wallMs = 0, cpuMs = 0;
@@ -81,6 +84,7 @@ inline constexpr size_t kOpenFontFaces = 8;
 class SceneHarness {
 public:
     SceneHarness() {
+        eng::sdl::ReturnBigBuffersWhenFreed(); // as the app does
         m_session = eng::sdl::SdlSession::Start(eng::sdl::SdlSession::kNone);
         m_target = eng::sdl::OffscreenTarget::Create(750, 1334);
         eng::HeadlessOptions options;

@@ -2,10 +2,12 @@
 // entry and idle animation, each frame run and drawn. Reports the mean CPU time per frame
 // over all threads (cpu_ms), the median and worst frame (median_ms, worst_ms) and the
 // peak resident memory (peak_rss_mb) of a process that starts in the scene. The scene's
-// first frame, which decodes its pictures, is left to scene_change_bench.
+// first frame, which decodes its pictures, is left to scene_change_bench. A last case runs
+// ten minutes of app time through every scene and reports how resident memory moves.
 //   build/release/bench/scene_frames_bench --benchmark_filter=StartScene
 #include "bench/sdl/scene_bench_harness.h"
 
+#include "engine/core/runtime.h"
 #include "shell/congratulation_dialog_manager.h"
 
 namespace {
@@ -31,6 +33,32 @@ bench::Counters RunCongratulation() {
     return bench::FrameCounters(harness.Frames(kFrames));
 }
 
+// Ten minutes of app time through every scene in turn, eight seconds each, drawn every
+// frame: resident memory after the first minute, after the last and at most in between
+// (from the second minute on, when the caches are full).
+bench::Counters RunTenMinutes() {
+    bench::SceneHarness harness;
+    if (!harness.ok()) return {};
+    const std::vector<std::string> scenes = bench::AppScenes();
+    constexpr int kFramesPerScene = 8 * 60, kFramesPerMinute = 60 * 60;
+    double first = 0, last = 0, most = 0;
+    std::vector<bench::FrameTime> frames;
+    for (int frame = 0, visit = 0; frame < 10 * kFramesPerMinute; ++frame) {
+        if (frame % kFramesPerScene == 0) eng::LoadScene(scenes[static_cast<size_t>(visit++) % scenes.size()]);
+        frames.push_back(harness.Frame());
+        if ((frame + 1) % kFramesPerMinute == 0) {
+            last = bench::ResidentMb();
+            if (frame + 1 == kFramesPerMinute) first = last;
+            else most = std::max(most, last);
+        }
+    }
+    bench::Counters counters = bench::FrameCounters(frames);
+    counters["rss_minute1_mb"] = first;
+    counters["rss_minute10_mb"] = last;
+    counters["rss_most_mb"] = most;
+    return counters;
+}
+
 void Register(const std::string& name, std::function<bench::Counters()> run) {
     benchmark::RegisterBenchmark(name.c_str(),
                                  [run](benchmark::State& state) {
@@ -45,6 +73,7 @@ const bool kRegistered = [] {
     for (const std::string& scene : bench::AppScenes())
         Register("BM_SceneFrames/" + scene, [scene] { return RunScene(scene); });
     Register("BM_CongratulationDialog", RunCongratulation);
+    Register("BM_TenMinutesThroughEveryScene", RunTenMinutes);
     return true;
 }();
 

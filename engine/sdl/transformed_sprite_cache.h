@@ -26,7 +26,7 @@ public:
     static constexpr int64_t kIdleFrames = 600;
     static constexpr size_t kMaxBytes = size_t{24} << 20;
     // Resampling work (output pixels times samples) spent on new copies in one frame.
-    static constexpr int64_t kCopyBudget = 600 * 1000;
+    static constexpr int64_t kCopyBudget = 250 * 1000;
     // Copies larger than this many pixels are not made: such pictures are drawn straight.
     static constexpr int64_t kMaxCopyPixels = 1200 * 1000;
     // How much cheaper a copy with one sample per pixel is than one through the resampler.

@@ -405,7 +405,7 @@ TEST_F(SceneRendererTest, NewCopiesOfAFrameStayWithinItsBudget) {
     EXPECT_GT(first, 0u);
     EXPECT_LT(first, 40u);
     EXPECT_EQ(renderer->transformed()->DirectDraws(), static_cast<int>(40 - first)); // the rest drawn straight
-    for (int i = 0; i < 40 && renderer->transformed()->Count() < 40; ++i) Draw();
+    for (int i = 0; i < 100 && renderer->transformed()->Count() < 40; ++i) Draw();
     EXPECT_EQ(renderer->transformed()->Count(), 40u);
     EXPECT_EQ(renderer->transformed()->DirectDraws(), 0);
 }
