@@ -41,8 +41,10 @@ int64_t Area(const PixelRect& r) {
     return r.Empty() ? 0 : static_cast<int64_t>(r.x1 - r.x0) * static_cast<int64_t>(r.y1 - r.y0);
 }
 
-// Draws big enough to be worth splitting over the worker threads.
+// Draws big enough to be worth splitting over the worker threads, and into how many
+// bands at most: more threads cost more processor time than they save on a busy machine.
 constexpr int64_t kParallelPixels = 128 * 1024;
+constexpr int kDirectDrawParts = 3;
 
 // A uniform picture's pixel times the tint and opacity.
 uint32_t TintedPixel(uint32_t p, Color tint) {
@@ -143,7 +145,7 @@ void TransformedSpriteCache::DrawDirect(const SurfaceView& target, const SpriteP
     if (bounds.Empty()) return;
     const int64_t area = static_cast<int64_t>(bounds.x1 - bounds.x0) * (bounds.y1 - bounds.y0);
     const int rows = bounds.y1 - bounds.y0;
-    const int parts = area >= kParallelPixels ? std::min(WorkerCount(), rows) : 1;
+    const int parts = area >= kParallelPixels ? std::min({WorkerCount(), rows, kDirectDrawParts}) : 1;
     ParallelFor(rows, parts, [&](int first, int end) {
         DrawTransformed(draw, target, {bounds.x0, bounds.y0 + first, bounds.x1, bounds.y0 + end});
     });
