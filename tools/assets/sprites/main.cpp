@@ -65,7 +65,8 @@ std::optional<Image> make_emoji(const Font& font, const EmojiPicture& picture, s
         error = "emoji rendered empty";
         return std::nullopt;
     }
-    return fit_centred(crop(*rendered, *bounds), emoji_canvas, emoji_margin);
+    const Image cropped = crop(*rendered, *bounds);
+    return fit_centred(picture.mirrored ? mirror(cropped) : cropped, emoji_canvas, emoji_margin);
 }
 
 } // namespace
