@@ -9,6 +9,8 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libfontconfig-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fontconfig
+  # tests: fonts lacking digits or Japanese, and the launcher and metainfo validators
+  fonts-droid-fallback fonts-dejavu-core desktop-file-utils appstream
 )
 
 missing=()

@@ -32,7 +32,7 @@ AssetsLocation LocateAssets(const AssetsSearch& search) {
     }
     std::string looked;
     if (!search.programDir.empty()) {
-        const std::filesystem::path installed = (search.programDir / ".." / "share" / "sansu").lexically_normal();
+        const std::filesystem::path installed = (search.programDir / search.installedAssets).lexically_normal();
         if (IsAssetsDir(installed)) {
             location.dir = installed;
             return location;
@@ -58,6 +58,7 @@ AssetsSearch ThisProgramsAssetsSearch() {
     // SDL_GetBasePath needs no SDL_Init; it resolves the binary's real location.
     if (const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free); base)
         search.programDir = base.get();
+    search.installedAssets = SANSU_INSTALLED_ASSETS;
     search.buildDir = SANSU_BUILD_DIR;
     search.sourceAssetsDir = SANSU_ASSETS_DIR;
     return search;

@@ -2,7 +2,8 @@
 // Finds the app's assets folder (scenes, templates, sprites, sounds) from where the
 // binary is, so that an installed or copied binary starts:
 //   1. $SANSU_ASSETS, when set (it must then be an assets folder);
-//   2. ../share/sansu beside the binary (an installed copy: PREFIX/bin/sansu);
+//   2. ../share/sansu beside the binary (an installed copy: PREFIX/bin/sansu reads
+//      PREFIX/share/sansu; the install folders set the relative path);
 //   3. the source tree's assets/, for a binary that is still in the folder it was built in.
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,7 @@ inline constexpr const char* kAssetsEnvironmentVariable = "SANSU_ASSETS";
 struct AssetsSearch {
     std::optional<std::filesystem::path> fromEnvironment;
     std::filesystem::path programDir;       // the running binary's folder (empty: unknown)
+    std::filesystem::path installedAssets = "../share/sansu"; // from an installed binary's folder
     std::filesystem::path buildDir;         // the folder this binary was built in
     std::filesystem::path sourceAssetsDir;  // the source tree's assets, for that build folder
 };
