@@ -77,7 +77,10 @@ int RunWindowApp(WindowAppConfig config) {
     std::string error;
     auto session = SdlSession::Start(SdlSession::kVideo | SdlSession::kEvents, &error);
     if (!session) {
-        LogError("no usable display to open a window on (" + error + ")" + kNoDisplayHint);
+        // Video that cannot start means no display; anything else is another failure.
+        const bool noVideo = error.rfind("SDL_InitSubSystem", 0) == 0;
+        LogError(noVideo ? "no usable display to open a window on (" + error + ")" + kNoDisplayHint
+                         : "cannot start the window system: " + error);
         return 1;
     }
     if (std::string why; !HasUsableDisplay(why)) {
