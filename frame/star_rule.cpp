@@ -1,6 +1,7 @@
 // The star rule: each right answer given outside the hint state adds one star to the
 // running level and stores it at once; stars 1 to 4 fly into the star row under the scene
 // lock; the fifth clears the level with the congratulation dialog; later ones only count.
+#include <limits>
 #include <string>
 
 #include "engine/core/guard.h"
@@ -26,7 +27,8 @@ void CExerciseEventScript::UnlockCheck(std::string strDialogText) {
                         "; counting from 0");
         store->m_nStarUnlockCount = 0;
     }
-    store->m_nStarUnlockCount += 1;
+    // A count already at the top of the range stays there: past five it only counts.
+    if (store->m_nStarUnlockCount < std::numeric_limits<int>::max()) store->m_nStarUnlockCount += 1;
     store->SetStarUnlockCount(); // earned for good before anything is shown
     const int count = store->m_nStarUnlockCount;
 

@@ -47,7 +47,12 @@ void CUnlockStateManager::SetLevelNumber(int nLevelNumber) {
 }
 
 int CUnlockStateManager::GetStarUnlockCount() const {
-    return runtime().prefs().GetInt(StarCountKey(m_nCategoryNumber, m_nSubMenuNumber, m_nLevelNumber), 0);
+    const std::string key = StarCountKey(m_nCategoryNumber, m_nSubMenuNumber, m_nLevelNumber);
+    const int stored = runtime().prefs().GetInt(key, 0);
+    if (stored >= 0) return stored;
+    // No star count is ever stored below 0; such a value counts as no stars yet.
+    eng::LogWarning("CUnlockStateManager: " + key + " holds " + std::to_string(stored) + "; read as 0");
+    return 0;
 }
 
 int CUnlockStateManager::GetMaxStarUnlockCount() const { return std::min(m_nStarUnlockCount, kStarsPerLevel); }

@@ -20,7 +20,7 @@ public:
     void SetCategoryNumberAndSubMenuNumber(const std::string& strTypeName);
     // Sets the level and loads its stored star count into m_nStarUnlockCount.
     void SetLevelNumber(int nLevelNumber);
-    // The stored star count of the current level (0 when absent).
+    // The stored star count of the current level (0 when absent or below 0).
     int GetStarUnlockCount() const;
     // m_nStarUnlockCount capped at 5: the stars to show.
     int GetMaxStarUnlockCount() const;

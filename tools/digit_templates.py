@@ -45,7 +45,7 @@ SMOOTH_TURN = 5.0       # pieces meeting at a smaller angle (degrees) join witho
 INK_WIDTH = 50.0
 TRACK_WIDTH = 64.0
 BAR_PIECE = 24.0        # ink and guide follow curves in pieces of at most this length
-MARKER_SIZE = 40.0
+MARKER_SIZE = 48.0
 BAR_OVERLAP = 3.0       # each piece reaches this far into its neighbours, closing the outer side of curves
 # Ink and guide are plain bars (UI/white) with round dots (UI/dot_off, a light grey disc that
 # darkens its tint to these same colours) at the ends and corners of a stroke. The ink is
@@ -56,8 +56,8 @@ INK_COLOR = "#D6583200"
 INK_DOT_TINT = "#FC653700"
 TRACK_COLOR = "#D9DFE6"
 TRACK_DOT_TINT = "#FFFFFF"
-MARKER_COLOR = "#FFFFFF"  # the arrow sprite keeps its own orange
-ARROW_SPRITE = "UI/arrow_right"
+MARKER_COLOR = "#FFFFFF"  # the arrow sprite keeps its own orange and white rim
+ARROW_SPRITE = "UI/trace_arrow"  # an arrow with a shaft: its direction reads at every angle
 DISC_SIDES = 24
 AREA_EPS = 0.5
 # Tracing simulation.

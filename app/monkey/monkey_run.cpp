@@ -41,7 +41,9 @@ public:
                                                      std::to_string(std::random_device{}()));
             m_ownDataDir = true;
         }
-        fs::create_directories(m_dataDir);
+        std::error_code ec;
+        fs::create_directories(m_dataDir, ec);
+        if (ec) m_dataDirError = "cannot make the data folder " + m_dataDir.string() + ": " + ec.message();
     }
     ~Monkey() {
         m_app.reset();
@@ -52,6 +54,11 @@ public:
     }
 
     MonkeyResult Run() {
+        if (!m_dataDirError.empty()) {
+            m_result.ok = false;
+            m_result.message = m_dataDirError;
+            return m_result;
+        }
         Restart();
         while (m_frame < m_options.frames && m_result.ok) Act();
         m_result.scenesVisited = static_cast<int>(m_scenes.size());
@@ -159,6 +166,7 @@ private:
     std::mt19937_64 m_rng;
     fs::path m_dataDir;
     bool m_ownDataDir = false;
+    std::string m_dataDirError;
     std::unique_ptr<eng::HeadlessApp> m_app;
     ProgressInvariants m_invariants;
     MonkeyResult m_result;

@@ -175,10 +175,14 @@ bool CMenu6_3ContentsSceneDifficultMode::CheckAnswer() {
     return number && *number == m_nAnswerNumber && m_nSelectNumber == askedThing;
 }
 
-// The right thing is shown as chosen; the child's own choice stays recorded.
+// The right thing is shown as chosen and becomes the recorded choice, so that a check in
+// the hint state judges the answer on the screen: the right sound and the next question,
+// without a star, as in every other hint state.
 void CMenu6_3ContentsSceneDifficultMode::ShowHintAnswer() {
     if (eng::Text* typed = EntryText()) typed->SetText(std::to_string(m_nAnswerNumber));
-    Highlight(m_bLeft ? 0 : 1);
+    const int askedThing = m_bLeft ? 0 : 1;
+    Highlight(askedThing);
+    m_nSelectNumber = askedThing;
 }
 
 bool CMenu6_3ContentsSceneDifficultModeButton::ActsAtPress() const {

@@ -37,10 +37,20 @@ constexpr float kPage2CloseUp = 30;
 const std::vector<eng::Vec3> kPage1Path{{35.9f, -44.6f, 0}, {-20.39999f, -2.100002f, 0}};
 const std::vector<eng::Vec3> kPage2Path{{-34, -45, 0}, {33.90002f, -2.1f, 0}};
 
-// A page's timeline: its heading from `after`, its blocks, the two number texts and the
-// demonstration button.
-void PlayBlocksPage(ExplanationTimeline& page, const char* title, int first, int second, float after) {
-    PlayHeading(page, title, after);
+// When a page's steps start: page 2 types its heading 0.5 s in (while the page fades in)
+// and shows everything after the heading 1 s later than page 1.
+struct PageTimes {
+    float heading;
+    float blocks;
+};
+constexpr PageTimes kPage1Times{0, 0};
+constexpr PageTimes kPage2Times{0.5f, 1};
+
+// A page's timeline: its heading, its blocks, the two number texts and the demonstration
+// button.
+void PlayBlocksPage(ExplanationTimeline& page, const char* title, int first, int second, PageTimes times) {
+    PlayHeading(page, title, times.heading);
+    const float after = times.blocks;
     page.PopIn("#1", after + 4, 0.5f);
     GrowBlocksOneByOne(page, "#1/#0", after + 5);
     FadeInNumber(page, "#1/#2", first, after + 6);
@@ -87,7 +97,7 @@ void CMenu11_1ContentsSceneEasyMode::DeclareContract(eng::SceneContract& contrac
 void CMenu11_1ContentsSceneEasyMode::StartAnimation1() {
     if (eng::GameObject* page = Page(1)) page->transform().SetLocalScale(eng::Vec3::One());
     ExplanationTimeline page = PageTimeline(1);
-    PlayBlocksPage(page, kTitle1, 9, 4, 0);
+    PlayBlocksPage(page, kTitle1, 9, 4, kPage1Times);
 }
 
 void CMenu11_1ContentsSceneEasyMode::StartAnimation2() {
@@ -95,7 +105,7 @@ void CMenu11_1ContentsSceneEasyMode::StartAnimation2() {
     if (eng::GameObject* second = Page(2)) second->transform().SetLocalScale(eng::Vec3::One());
     ExplanationTimeline page = PageTimeline(2);
     page.FadeGroup("", 1, 0, kPage2FadeSeconds);
-    PlayBlocksPage(page, kTitle2, 3, 9, 0.5f);
+    PlayBlocksPage(page, kTitle2, 3, 9, kPage2Times);
 }
 
 // 9 + 4: the first block of the 4 curves over to the 9.

@@ -1,5 +1,7 @@
 #include "contents/clock_size/clock_hands.h"
 
+#include <cmath>
+
 namespace sansu {
 namespace {
 
@@ -15,7 +17,9 @@ float HourAngle(int hour) { return kFullTurn - kDegreesPerHour * static_cast<flo
 
 float MinuteAngle(int minute) { return kFullTurn - kDegreesPerMinute * static_cast<float>(minute); }
 
-float HourAngleAt(int hour, int minute) { return HourAngle(hour) - static_cast<float>(minute) / 2.0f; }
+float HourAngleAt(int hour, int minute) {
+    return HourAngle(hour) - static_cast<float>(minute) * kHourHandDegreesPerMinute;
+}
 
 std::optional<StepButton> StepButtonNamed(std::string_view name) {
     if (name == "PlusButton1") return StepButton::HourForward;
@@ -37,18 +41,10 @@ int SteppedValue(StepButton button, int value) {
     return value;
 }
 
-HandStep StepTurn(StepButton button, int v) {
+HandStep MinuteStepTurn(StepButton button, int v) {
     // Only the step onto or off twelve crosses the 0/360 seam; the preset puts the hand on
     // the side of the seam the turn starts from.
     switch (button) {
-    case StepButton::HourForward:
-        if (v == 1) return {359.0f, HourAngle(1)};
-        if (v == 0) return {kDegreesPerHour, 0.0f};
-        return {std::nullopt, HourAngle(v)};
-    case StepButton::HourBack:
-        if (v == kHoursOnDial - 1) return {0.0f, kDegreesPerHour};
-        if (v == 0) return {HourAngle(1), kFullTurn};
-        return {std::nullopt, HourAngle(v)};
     case StepButton::MinuteForward:
         if (v == 1) return {359.0f, MinuteAngle(1)};
         if (v == 0) return {kDegreesPerMinute, 0.0f};
@@ -57,8 +53,33 @@ HandStep StepTurn(StepButton button, int v) {
         if (v == kMinutesOnDial - 1) return {0.0f, kDegreesPerMinute};
         if (v == 0) return {MinuteAngle(1), kFullTurn};
         return {std::nullopt, MinuteAngle(v)};
+    case StepButton::HourForward:
+    case StepButton::HourBack: break;
     }
-    return {};
+    return {std::nullopt, MinuteAngle(v)};
+}
+
+float ShortWayEnd(float from, float to) {
+    float delta = std::fmod(to - from, kFullTurn);
+    if (delta < 0) delta += kFullTurn;
+    if (delta >= kFullTurn / 2) delta -= kFullTurn;
+    return from + delta;
+}
+
+HourHandSwing HourHandSwingOf(float start, float end, int minute) {
+    const float intoHour = static_cast<float>(minute) * kHourHandDegreesPerMinute; // past the hour's mark
+    // Clockwise it stops a minute short of the next mark, where the next hour would begin.
+    if (end < start) return {start, end, end - (kDegreesPerHour - kHourHandDegreesPerMinute - intoHour), true};
+    return {start, end, end + intoHour, false};
+}
+
+float HeldWithinSwing(const HourHandSwing& swing, float angle) {
+    // The angles of the turn span at most half a turn and one hour: seen from their middle,
+    // the reading (which drops whole turns) is unwrapped without doubt.
+    const float middle = (swing.start + swing.bound) / 2.0f;
+    const float unwrapped = ShortWayEnd(middle, angle);
+    const bool beyond = swing.clockwise ? unwrapped < swing.bound : unwrapped > swing.bound;
+    return beyond ? swing.bound : angle;
 }
 
 } // namespace sansu

@@ -10,6 +10,8 @@ namespace sansu {
 
 inline constexpr float kDegreesPerHour = 30.0f;
 inline constexpr float kDegreesPerMinute = 6.0f;
+// The hour hand moves on half a degree a minute.
+inline constexpr float kHourHandDegreesPerMinute = 0.5f;
 // Just before twelve, seen from the clockwise side: a turn from here towards an hour
 // without wrap-around runs clockwise from twelve.
 inline constexpr float kJustBeforeTwelve = 359.9f;
@@ -34,14 +36,35 @@ bool TurnsHourHand(StepButton button);
 // 59, wrapping round at both ends.
 int SteppedValue(StepButton button, int value);
 
-// How a hand turns to its new set value: first set at once to `preset` where the turn
-// would otherwise take the long way round (across twelve), then turned to `target`
-// without wrap-around. Forward steps thus always turn clockwise and back steps
-// anticlockwise, by one mark.
+// How the minute hand turns to its new set minute after a step of a minute button: first
+// set at once to `preset` where the turn would otherwise take the long way round (across
+// twelve), then turned to `target` without wrap-around. Forward steps thus always turn
+// clockwise and back steps anticlockwise, by one mark.
 struct HandStep {
     std::optional<float> preset;
     float target = 0;
 };
-HandStep StepTurn(StepButton button, int newValue);
+HandStep MinuteStepTurn(StepButton button, int newMinute);
+
+// The end angle of a turn from `from` to the hand position `to` the short way round: `to`
+// moved by whole turns to lie within half a turn of `from`, so that a turn without
+// wrap-around runs straight there.
+float ShortWayEnd(float from, float to);
+
+// How far a turn of the hour hand of h:m (`minute` m) from `start` to `end` may swing
+// past its end and still point into hour h: turning clockwise (end below start) up to a
+// minute before the next hour's mark, turning anticlockwise back to the mark of h itself
+// (at a whole hour that allows no swing at all). `bound` lies on the same side of the
+// seam as `end`.
+struct HourHandSwing {
+    float start = 0;
+    float end = 0;
+    float bound = 0;
+    bool clockwise = false;
+};
+HourHandSwing HourHandSwingOf(float start, float end, int minute);
+// `angle` (as the hand shows it, in [0, 360)) held within the swing: an angle of the turn
+// that lies beyond the bound becomes the bound.
+float HeldWithinSwing(const HourHandSwing& swing, float angle);
 
 } // namespace sansu

@@ -29,6 +29,18 @@ constexpr float kTurnStageSeconds = 0.5f;
 
 bool FieldIsEmpty(const eng::Text& text) { return text.text().empty(); }
 
+constexpr int kLastHour = 12;
+
+// Whether the key, typed into the hour field now showing `hour`, leaves an hour of at most
+// 12 there (a key that is no digit is left to the entry, which logs it).
+bool HourTakesDigit(const std::string& hour, const std::string& keyName) {
+    const std::optional<char> digit = EntryKeyDigit(keyName);
+    if (!digit) return true;
+    const EntryKeyResult typed = ApplyEntryKey(MultiDigitEntry::TwoDigitSilent, hour, *digit);
+    const std::optional<int> value = ParseDecimal(typed.text);
+    return value && *value <= kLastHour;
+}
+
 } // namespace
 
 CClockReadingMode::CClockReadingMode(ModeLevel level, ClockQuestionRule rule)
@@ -149,6 +161,11 @@ void CClockReadingMode::Select(int field) {
 
 void CClockReadingMode::EnterKey(const eng::GameObject& key) {
     if (m_bShowHint) return;
+    // With two fields the hour never reads above 12: a digit that cannot continue the
+    // hour is the minute's first digit.
+    if (HasMinuteField() && m_nSelectNumber == kHourField)
+        if (const eng::Text* hour = BoxTextAt(kHourField); hour && !HourTakesDigit(hour->text(), key.name()))
+            Select(kMinuteField);
     eng::Text* field = EntryText();
     if (!field) return;
     const std::optional<EntryKeyResult> result = EnterDigitKey(MultiDigitEntry::TwoDigitSilent, *field, key, Who());
@@ -159,8 +176,9 @@ void CClockReadingMode::EnterKey(const eng::GameObject& key) {
 bool CClockReadingMode::HandleNamedButton(eng::GameObject& button) {
     const std::string& name = button.name();
     if (name == kEntryEraserName) {
-        // Also in the hint state; the selection stays where it is.
+        // Also in the hint state; the time is typed afresh from the hour.
         EmptyFields();
+        if (HasMinuteField()) Select(kHourField);
         return true;
     }
     if (HasMinuteField() && (name == kHourFieldName || name == kMinuteFieldName)) {

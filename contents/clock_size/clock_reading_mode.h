@@ -2,6 +2,9 @@
 // Reading the clock: the hands turn to a random time and the child types it, silently,
 // two digits at most per field: the hour alone (level 1) or the hour and the minute
 // (levels 2 and 3, each field selected by tapping it or moved on after its second digit).
+// With two fields the hour never reads above 12: a digit that would make it 13 or more
+// goes to the minute field (which becomes the selected one), and the eraser brings the
+// selection back to the hour.
 //
 // Mode object: child 0 the check button and the eraser key "Answer_Eraser" (scene data),
 // child 1 the clock (child 1/2 the minute hand, child 1/3 the hour hand), child 2 the

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/guard.h"
+#include "engine/core/handle.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 
@@ -48,8 +49,15 @@ void CClockSettingMode::CrateQuestion() {
 }
 
 void CClockSettingMode::ShowQuestion() {
-    if (eng::GameObject* hour = HourHand()) eng::tween::RotateZ(*hour, 0.0f, kHandsToTwelveSeconds);
-    if (eng::GameObject* minute = MinuteHand()) eng::tween::RotateZ(*minute, 0.0f, kHandsToTwelveSeconds);
+    // A turn still running (its swing held in by every update) stops where it is.
+    if (eng::GameObject* hour = HourHand()) {
+        eng::tween::Kill(*hour);
+        eng::tween::RotateZ(*hour, 0.0f, kHandsToTwelveSeconds);
+    }
+    if (eng::GameObject* minute = MinuteHand()) {
+        eng::tween::Kill(*minute);
+        eng::tween::RotateZ(*minute, 0.0f, kHandsToTwelveSeconds);
+    }
     if (eng::GameObject* hourText = Part("#2/#0/#0"))
         if (auto* text = hourText->GetComponent<eng::Text>()) text->SetText(std::to_string(m_nJikanNumber));
     if (eng::GameObject* minuteText = Part("#2/#1/#0"))
@@ -60,14 +68,35 @@ void CClockSettingMode::ShowQuestion() {
 }
 
 void CClockSettingMode::ShowHintAnswer() {
-    // The hands show the asked time; the child's own setting stays what is judged.
-    if (eng::GameObject* hour = HourHand())
-        eng::tween::RotateZ(*hour, HourAngle(m_nJikanNumber), kHintTurnSeconds, eng::RotateMode::FastBeyond360)
-            .SetEase(eng::Ease::OutBack);
+    // The hands show the asked time, each turning the short way; the child's own setting
+    // stays what is judged.
+    constexpr int kHoursOnDial = 12;
+    const int hintMinute = m_Rule.hintMinuteAtTwelve ? 0 : m_nBunNumber;
+    TurnHourHandTo(m_nJikanNumber % kHoursOnDial, hintMinute, kHintTurnSeconds);
     if (eng::GameObject* minute = MinuteHand()) {
         const float target = m_Rule.hintMinuteAtTwelve ? kJustBeforeTwelve : MinuteAngle(m_nBunNumber);
-        eng::tween::RotateZ(*minute, target, kHintTurnSeconds, eng::RotateMode::FastBeyond360).SetEase(eng::Ease::OutBack);
+        eng::tween::Kill(*minute);
+        const float end = ShortWayEnd(minute->transform().localRotationZ(), target);
+        eng::tween::RotateZ(*minute, end, kHintTurnSeconds, eng::RotateMode::FastBeyond360).SetEase(eng::Ease::OutBack);
     }
+}
+
+void CClockSettingMode::TurnHourHandTo(int hour, int minute, float seconds) {
+    eng::GameObject* hand = HourHand();
+    if (!hand) return;
+    // The turn before stops where it is, so that the new one takes its start from there.
+    eng::tween::Kill(*hand);
+    const float start = hand->transform().localRotationZ();
+    const float end = ShortWayEnd(start, HourAngleAt(hour, minute));
+    const HourHandSwing swing = HourHandSwingOf(start, end, minute);
+    // The out-back swing past the end is held in before the hand would point at another hour.
+    eng::Handle<eng::GameObject> handle = hand->SelfHandle();
+    eng::tween::RotateZ(*hand, end, seconds, eng::RotateMode::FastBeyond360)
+        .SetEase(eng::Ease::OutBack)
+        .OnUpdate([handle, swing] {
+            if (eng::GameObject* turning = handle.Get())
+                turning->transform().SetLocalRotationZ(HeldWithinSwing(swing, turning->transform().localRotationZ()));
+        });
 }
 
 bool CClockSettingMode::CheckAnswer() {
@@ -101,10 +130,13 @@ void CClockSettingMode::ChangeHari(int nNumber) {
 void CClockSettingMode::MoveHari() {
     if (m_nSelectButtonNumber < 0) return;
     const auto button = static_cast<StepButton>(m_nSelectButtonNumber);
-    const bool hourHand = TurnsHourHand(button);
-    eng::GameObject* hand = hourHand ? HourHand() : MinuteHand();
+    // The hour hand stands where the set time puts it, between the hour marks as on a real
+    // clock, so a minute step moves it on too.
+    TurnHourHandTo(m_nSelectJikan, m_nSelectBun, kStepTurnSeconds);
+    if (TurnsHourHand(button)) return;
+    eng::GameObject* hand = MinuteHand();
     if (!hand) return;
-    const HandStep step = StepTurn(button, hourHand ? m_nSelectJikan : m_nSelectBun);
+    const HandStep step = MinuteStepTurn(button, m_nSelectBun);
     // The hand's earlier turn stops where it is: held steps come faster than a turn lasts,
     // and a turn still running would move the hand off the preset before the new turn
     // takes its start, sending it the long way round.

@@ -2,7 +2,8 @@
 // Setting the clock: the child sees a time as digits and sets the clock's two hands to it
 // with four step buttons (hour forward and back, minute forward and back), which repeat
 // while held. The check compares the set time with the asked one; after the third wrong
-// check the hands turn to the asked time.
+// check the hands turn to the asked time. The hour hand always shows the time as a real
+// clock does: 30 degrees an hour and half a degree a minute past twelve.
 //
 // Mode object: child 1 the clock (child 1/2 the minute hand, child 1/3 the hour hand),
 // child 2 the asked time (2/0/0 the hour text, 2/1/0 the minute text), child 3 the panel
@@ -48,7 +49,8 @@ public:
 
     // One step of the set time by button number (0 to 3), then MoveHari and ACStart.
     void ChangeHari(int nNumber);
-    // Turns the hand of the last-pressed button to its set value.
+    // Turns the hand of the last-pressed button to its set value; the hour hand follows
+    // the set minute too.
     void MoveHari();
     // Starts the hold timer.
     void ACStart();
@@ -84,6 +86,9 @@ protected:
 
 private:
     void Step(StepButton button);
+    // The hour hand of hour:minute (hour 0 to 11), turned the short way with an out-back
+    // swing that never reaches into a neighbouring hour.
+    void TurnHourHandTo(int hour, int minute, float seconds);
     void KillHoldTimer();
 
     ClockSettingLevel m_Rule;

@@ -24,6 +24,7 @@ constexpr const char* kFigureArea = "#1/#0";
 constexpr const char* kAnswerText = "#2/#0/#0";
 constexpr const char* kQuestionText = "#2/#1/#0";
 constexpr const char* kKeypad = "#2/#2";
+constexpr const char* kKeypadLastKey = "#2/#2/#9"; // keys 1 to 10
 constexpr const char* kNextButton = "#3";
 constexpr const char* kResultImage = "#4";
 
@@ -39,6 +40,7 @@ void CTypedDifferenceMode::DeclareContract(eng::SceneContract& contract) const {
     contract.ChildPath(kAnswerText);
     contract.ChildPath(kQuestionText);
     contract.ChildPath(kKeypad);
+    contract.ChildPath(kKeypadLastKey);
     contract.ChildPath(kNextButton);
     if (m_bResultImage) contract.ChildPath(kResultImage);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "shell/congratulation_dialog_manager.h"
 #include "shell/line_list.h"
+#include "shell/menu_layout.h"
 #include "shell/sound_maneger.h"
 #include "shell/star_unlock_manager.h"
 #include "shell/unlock_state_manager.h"
@@ -105,11 +106,17 @@ void CExplanationMode::TurnPage(int page) {
         eng::tween::DelayedCall(*this, kPageTurnSeconds, std::move(startNext));
         return;
     }
-    if (auto* group = old->GetComponent<eng::CanvasGroup>())
-        eng::tween::Fade(*group, 0.0f, kPageTurnSeconds);
-    else
+    if (auto* group = old->GetComponent<eng::CanvasGroup>()) {
+        // Faded out, the page lets taps through to whatever lies below.
+        eng::tween::Fade(*group, 0.0f, kPageTurnSeconds).OnComplete(eng::Guard(group, [group] {
+            group->SetBlocksRaycasts(false);
+        }));
+    } else {
         eng::LogError(Who() + ": '" + old->name() + "' has no opacity group to fade");
-    eng::tween::MoveX(*old, -runtime().screen().Width(), kPageTurnSeconds).OnComplete(std::move(startNext));
+    }
+    // A whole canvas width to the left, in the units the page lies in, whatever the window.
+    const float canvasWidth = ScreenSizeInLayerUnits(*old).x;
+    eng::tween::MoveX(*old, -canvasWidth, kPageTurnSeconds).OnComplete(std::move(startNext));
 }
 
 // --- first-view clear ------------------------------------------------------------------

@@ -56,8 +56,8 @@ public:
 
     // The page turn away from page `page` (1 to PageCount() - 1): scratch pad cleared,
     // BeforePageTurn(page), then the page's named object fades to alpha 0 and moves to
-    // world x = minus the screen's width in pixels, both over 0.5 s; the next page's
-    // timeline starts when the move ends.
+    // world x = minus the canvas width (canvas units), both over 0.5 s; faded out, it
+    // takes no more taps. The next page's timeline starts when the move ends.
     void TurnPage(int page);
 
     // The first view of the content to its last element. Only while level 1's star

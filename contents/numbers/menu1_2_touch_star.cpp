@@ -194,11 +194,10 @@ void CMenu1_2ContentsSceneEasyModeButton::OnBeginDrag(eng::PointerEvent& e) {
         FadeInk(*resume, 1.0f, kInkOnBeginSeconds);
         return;
     }
+    // Anywhere else the whole digit starts over, and the same drag goes on from there: a
+    // press beside the start point (the star is larger than its checkpoint) still traces.
     ResetData();
     if (auto* sound = CSoundManeger::Instance()) sound->PlayWrong1();
-    // The star went back to the first start point: the rest of this drag must not carry
-    // it off again from wherever the finger is.
-    m_IsbCancel = true;
 }
 
 void CMenu1_2ContentsSceneEasyModeButton::OnDrag(eng::PointerEvent& e) {

@@ -3,9 +3,9 @@
 // digit, checkpoint by checkpoint, in writing order (digit_template.h). It receives the
 // drags that begin with a press on it.
 //
-// A drag must begin on the checkpoint last reached of the current stroke (its start point
-// at first); anywhere else the whole digit starts over with the wrong sound and the rest
-// of that drag is ignored. While the
+// A drag should begin on the checkpoint last reached of the current stroke (its start
+// point at first); anywhere else the whole digit starts over with the wrong sound, and the
+// same drag goes on from the first start point. While the
 // pointer is on the stroke the star follows it; reaching the next checkpoint inks it with
 // click 3, touching any other checkpoint of the stroke starts the stroke over with the
 // wrong sound. The end of a stroke plays the right sound and waits for a new drag on the

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/damaged_store_file.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/prefs/read_only_store_file.h"
 #include "engine/prefs/sqlite_pref_store.h"
 
 namespace eng {
@@ -33,6 +34,19 @@ std::unique_ptr<PrefStore> ReplaceDamaged(const fs::path& file, const std::strin
     return std::move(fresh.store);
 }
 
+// Shows what the file holds and keeps every change in memory on top of it; the file is
+// neither written nor moved aside.
+std::unique_ptr<PrefStore> ReadWithoutSaving(const fs::path& file, const std::string& whyNotWritable) {
+    const std::string name = "Preference store " + file.string();
+    ReadOnlyStoreRead read = ReadStoreFileReadOnly(file);
+    if (read.damaged) return ReplaceDamaged(file, read.reason);
+    if (!read.values)
+        return InMemoryAfter(name + " cannot be written (" + whyNotWritable + ") nor read (" + read.reason + ")");
+    LogError(name + " cannot be written (" + whyNotWritable +
+             "); showing the progress it holds, but new progress will not be kept after the app closes");
+    return MakeMemoryPrefStore(std::move(*read.values), file);
+}
+
 } // namespace
 
 std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& file) {
@@ -49,6 +63,7 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& file) {
     switch (opened.failure) {
     case SqlitePrefStore::Failure::None: return std::move(opened.store);
     case SqlitePrefStore::Failure::Damaged: return ReplaceDamaged(file, opened.reason);
+    case SqlitePrefStore::Failure::NotWritable: return ReadWithoutSaving(file, opened.reason);
     case SqlitePrefStore::Failure::Unusable: break;
     }
     return InMemoryAfter("Preference store " + file.string() + " cannot be opened (" + opened.reason + ")");

@@ -12,8 +12,10 @@ class PrefStore {
 public:
     // Opens (or creates) the store file. A file that is not a database or is damaged is
     // renamed aside (never overwritten), logged, and a fresh store is started in its place.
-    // If no file can be opened at all the store runs in memory and logs that progress
-    // will not be kept. Never returns null.
+    // A readable file that cannot be written (read-only file or folder, a newer version's
+    // table) is read, logged once, and every change is kept in memory on top of it. If no
+    // file can be opened at all the store runs in memory and logs that progress will not
+    // be kept. Never returns null.
     static std::unique_ptr<PrefStore> Open(const std::filesystem::path& file);
     // A store that lives only in memory (tests that need no file).
     static std::unique_ptr<PrefStore> InMemory();
@@ -27,7 +29,8 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
 
-    // The file in use; empty for an in-memory store.
+    // The file in use (also the file a store that cannot save was read from); empty for an
+    // in-memory store.
     virtual const std::filesystem::path& File() const = 0;
 };
 

@@ -9,12 +9,14 @@ inline constexpr char kCreateTable[] =
 inline constexpr int kKindInt = 1;
 inline constexpr int kKindText = 2;
 
-struct Column { const char* name; const char* type; bool primaryKey; };
+// `filled`: every row this version writes has a value there; the others stay NULL in half
+// of the rows.
+struct Column { const char* name; const char* type; bool primaryKey; bool filled; };
 inline constexpr Column kColumns[] = {
-    {"key", "TEXT", true},
-    {"kind", "INTEGER", false},
-    {"int_value", "INTEGER", false},
-    {"text_value", "TEXT", false},
+    {"key", "TEXT", true, true},
+    {"kind", "INTEGER", false, true},
+    {"int_value", "INTEGER", false, false},
+    {"text_value", "TEXT", false, false},
 };
 
 } // namespace eng::prefs_schema

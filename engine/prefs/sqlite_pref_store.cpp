@@ -1,8 +1,7 @@
 #include "engine/prefs/sqlite_pref_store.h"
 
-#include <climits>
-
 #include "engine/core/log.h"
+#include "engine/prefs/pref_rows.h"
 #include "engine/prefs/prefs_schema.h"
 #include "engine/prefs/store_file_check.h"
 
@@ -16,9 +15,29 @@ SqlitePrefStore::OpenResult Failed(sqlite3* db, int rc) {
     return {nullptr, kind, sqlite::ErrorText(db, rc)};
 }
 
-std::string TextColumn(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+// A failure that only says this process may not write here.
+bool IsNotWritable(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
+SqlitePrefStore::OpenResult FailedWriting(sqlite3* db, int rc) {
+    if (IsNotWritable(rc)) return {nullptr, SqlitePrefStore::Failure::NotWritable, sqlite::ErrorText(db, rc)};
+    return Failed(db, rc);
+}
+
+SqlitePrefStore::OpenResult FromCheck(const StoreFileCheck& check) {
+    switch (check.state) {
+    case StoreFileState::Damaged: return {nullptr, SqlitePrefStore::Failure::Damaged, check.reason};
+    case StoreFileState::NotWritable: return {nullptr, SqlitePrefStore::Failure::NotWritable, check.reason};
+    case StoreFileState::Unusable:
+        return {nullptr, IsNotWritable(check.code) ? SqlitePrefStore::Failure::NotWritable
+                                                   : SqlitePrefStore::Failure::Unusable,
+                check.reason};
+    case StoreFileState::Empty:
+    case StoreFileState::Valid: break;
+    }
+    return {};
 }
 
 } // namespace
@@ -37,29 +56,32 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(const std::filesystem::path
     int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     sqlite::Connection db(raw);
     if (rc != SQLITE_OK) return Failed(db.get(), rc);
+    // SQLite falls back to reading when the file itself cannot be opened for writing.
+    if (sqlite3_db_readonly(db.get(), "main") == 1) return {nullptr, Failure::NotWritable, "the file is read-only"};
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
 
-    // Until the file is known to be sound, closing must not fold a WAL into it: a damaged
-    // file is moved aside byte for byte.
+    // Until the file is known to be ours to write, closing must not fold a WAL into it: a
+    // damaged file is moved aside byte for byte, another version's file is only read.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     const StoreFileCheck check = CheckStoreFile(db.get());
-    if (check.state == StoreFileState::Damaged) return {nullptr, Failure::Damaged, check.reason};
-    if (check.state == StoreFileState::Unusable) return {nullptr, Failure::Unusable, check.reason};
-    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (OpenResult failed = FromCheck(check); failed.failure != Failure::None) return failed;
 
-    if ((rc = sqlite::Execute(db.get(), "PRAGMA journal_mode=WAL")) != SQLITE_OK) return Failed(db.get(), rc);
+    if ((rc = sqlite::Execute(db.get(), "PRAGMA journal_mode=WAL")) != SQLITE_OK) return FailedWriting(db.get(), rc);
     if ((rc = sqlite::Execute(db.get(), "PRAGMA synchronous=FULL")) != SQLITE_OK) return Failed(db.get(), rc);
     if (check.state == StoreFileState::Empty &&
         (rc = sqlite::Execute(db.get(), prefs_schema::kCreateTable)) != SQLITE_OK)
-        return Failed(db.get(), rc);
+        return FailedWriting(db.get(), rc);
 
     std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(file, std::move(db)));
-    if ((rc = store->PrepareStatements()) != SQLITE_OK || (rc = store->LoadValues()) != SQLITE_OK) {
-        OpenResult failed = Failed(store->m_db.get(), rc);
-        // Nothing may be written into a file that turned out damaged.
-        sqlite3_db_config(store->m_db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        return failed;
+    if ((rc = store->PrepareStatements()) != SQLITE_OK) {
+        // A table that takes no rows of this version (a trigger, say) can still be read.
+        return {nullptr, Failure::NotWritable, sqlite::ErrorText(store->m_db.get(), rc)};
     }
+    int strange = 0;
+    if ((rc = ReadPrefRows(store->m_db.get(), store->m_values, strange)) != SQLITE_OK)
+        return Failed(store->m_db.get(), rc); // the checkpoint stays off: nothing goes into such a file
+    WarnAboutStrangeRows(file, strange);
+    sqlite3_db_config(store->m_db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return {std::move(store), Failure::None, {}};
 }
 
@@ -76,34 +98,6 @@ int SqlitePrefStore::PrepareStatements() {
                                    "int_value = excluded.int_value, text_value = excluded.text_value",
                                    rc);
     return rc;
-}
-
-int SqlitePrefStore::LoadValues() {
-    int rc = SQLITE_OK;
-    const sqlite::Statement rows = sqlite::Prepare(m_db.get(), "SELECT key, kind, int_value, text_value FROM prefs", rc);
-    if (!rows) return rc;
-    int strange = 0;
-    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        sqlite3_stmt* row = rows.get();
-        const int kind = sqlite3_column_int(row, 1);
-        const std::string key = TextColumn(row, 0);
-        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
-            ++strange;
-        } else if (kind == prefs_schema::kKindInt && sqlite3_column_type(row, 2) == SQLITE_INTEGER) {
-            const sqlite3_int64 number = sqlite3_column_int64(row, 2);
-            if (number < INT_MIN || number > INT_MAX) ++strange;
-            else m_values.Set(key, static_cast<int>(number));
-        } else if (kind == prefs_schema::kKindText && sqlite3_column_type(row, 3) == SQLITE_TEXT) {
-            m_values.Set(key, TextColumn(row, 3));
-        } else {
-            ++strange;
-        }
-    }
-    if (rc != SQLITE_DONE) return rc;
-    if (strange > 0)
-        LogWarning("Preference store " + m_file.string() + ": ignored " + std::to_string(strange) +
-                   " stored values of an unexpected form");
-    return SQLITE_OK;
 }
 
 void SqlitePrefStore::SetInt(const std::string& key, int value) { Store(key, value); }

@@ -15,13 +15,16 @@ namespace eng {
 
 class SqlitePrefStore final : public PrefStore {
 public:
-    enum class Failure { None, Damaged, Unusable };
+    // NotWritable: the file may be readable, but this process cannot write it (a read-only
+    // file or folder, or a newer version's table that takes no rows of this version).
+    enum class Failure { None, Damaged, NotWritable, Unusable };
     struct OpenResult {
         std::unique_ptr<SqlitePrefStore> store; // set when Failure::None
         Failure failure = Failure::None;
         std::string reason;
     };
-    // Opens the file, or creates it in an existing folder; logs nothing.
+    // Opens the file for reading and writing, or creates it in an existing folder; logs
+    // nothing. Writes nothing into a file it does not return a store for.
     static OpenResult TryOpen(const std::filesystem::path& file);
 
     ~SqlitePrefStore() override;
@@ -39,7 +42,6 @@ private:
     SqlitePrefStore(std::filesystem::path file, sqlite::Connection db);
 
     int PrepareStatements();
-    int LoadValues();
     void Store(const std::string& key, PrefValues::Value value);
     // Writes every unsaved key in one transaction; false (logged) when that failed.
     bool SaveUnsaved();

@@ -9,7 +9,8 @@ namespace eng {
 namespace {
 
 StoreFileCheck Failure(sqlite3* db, int rc) {
-    return {sqlite::IsDamage(rc) ? StoreFileState::Damaged : StoreFileState::Unusable, sqlite::ErrorText(db, rc)};
+    if (sqlite::IsDamage(rc)) return {StoreFileState::Damaged, sqlite::ErrorText(db, rc)};
+    return {StoreFileState::Unusable, sqlite::ErrorText(db, rc), rc};
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
@@ -33,46 +34,60 @@ StoreFileCheck CheckIntegrity(sqlite3* db) {
     return {StoreFileState::Valid, {}};
 }
 
-// Counts the schema objects other than SQLite's own and the prefs table.
-StoreFileCheck CheckObjects(sqlite3* db, bool& hasPrefs) {
+// Whether the file has the prefs table, and the first other schema object it holds.
+StoreFileCheck FindPrefsTable(sqlite3* db, bool& hasPrefs, std::string& firstOther) {
     int rc = SQLITE_OK;
     const sqlite::Statement objects = sqlite::Prepare(
         db, "SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", rc);
     if (!objects) return Failure(db, rc);
     hasPrefs = false;
-    std::string foreign;
     while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
         const std::string type = ColumnText(objects.get(), 0);
         const std::string name = ColumnText(objects.get(), 1);
         if (type == "table" && name == "prefs") hasPrefs = true;
-        else if (foreign.empty()) foreign = type + " " + name;
+        else if (firstOther.empty()) firstOther = type + " " + name;
     }
     if (rc != SQLITE_DONE) return Failure(db, rc);
-    if (!foreign.empty()) return {StoreFileState::Damaged, "foreign schema (" + foreign + ")"};
     return {StoreFileState::Valid, {}};
 }
 
+// The columns of prefs as this version needs them: each of its own with its type, the key as
+// the whole primary key. Columns a newer version added are fine while a row of this version
+// can leave them out: nullable, or with a default.
 StoreFileCheck CheckPrefsColumns(sqlite3* db) {
     int rc = SQLITE_OK;
     const sqlite::Statement columns = sqlite::Prepare(db, "PRAGMA table_info(prefs)", rc);
     if (!columns) return Failure(db, rc);
-    size_t index = 0;
-    bool matches = true;
+    bool found[std::size(prefs_schema::kColumns)] = {};
+    std::string mismatch, unfillable;
     while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
         // Rows: cid, name, type, notnull, dflt_value, pk.
-        if (index >= std::size(prefs_schema::kColumns)) {
-            matches = false;
+        sqlite3_stmt* row = columns.get();
+        const std::string name = ColumnText(row, 1);
+        const bool notNull = sqlite3_column_int(row, 3) != 0;
+        const bool hasDefault = sqlite3_column_type(row, 4) != SQLITE_NULL;
+        const bool primaryKey = sqlite3_column_int(row, 5) != 0;
+        size_t index = 0;
+        while (index < std::size(found) && !SameWord(name, prefs_schema::kColumns[index].name)) ++index;
+        if (index == std::size(found)) {
+            if (primaryKey && mismatch.empty()) mismatch = "its key includes column " + name;
+            else if (notNull && !hasDefault && unfillable.empty()) unfillable = name;
             continue;
         }
-        const auto& expected = prefs_schema::kColumns[index++];
-        const bool primaryKey = sqlite3_column_int(columns.get(), 5) != 0;
-        if (!SameWord(ColumnText(columns.get(), 1), expected.name) ||
-            !SameWord(ColumnText(columns.get(), 2), expected.type) || primaryKey != expected.primaryKey)
-            matches = false;
+        const auto& expected = prefs_schema::kColumns[index];
+        found[index] = true;
+        if ((!SameWord(ColumnText(row, 2), expected.type) || primaryKey != expected.primaryKey) && mismatch.empty())
+            mismatch = "column " + name + " is of another kind";
+        else if (notNull && !expected.filled && unfillable.empty())
+            unfillable = name;
     }
     if (rc != SQLITE_DONE) return Failure(db, rc);
-    if (!matches || index != std::size(prefs_schema::kColumns))
-        return {StoreFileState::Damaged, "foreign schema (table prefs has other columns)"};
+    for (size_t i = 0; i < std::size(found) && mismatch.empty(); ++i)
+        if (!found[i]) mismatch = std::string("it has no column ") + prefs_schema::kColumns[i].name;
+    if (!mismatch.empty()) return {StoreFileState::Damaged, "foreign schema (table prefs: " + mismatch + ")"};
+    if (!unfillable.empty())
+        return {StoreFileState::NotWritable,
+                "its table prefs needs a value in column " + unfillable + ", which this version does not write"};
     return {StoreFileState::Valid, {}};
 }
 
@@ -81,8 +96,13 @@ StoreFileCheck CheckPrefsColumns(sqlite3* db) {
 StoreFileCheck CheckStoreFile(sqlite3* db) {
     if (auto integrity = CheckIntegrity(db); integrity.state != StoreFileState::Valid) return integrity;
     bool hasPrefs = false;
-    if (auto objects = CheckObjects(db, hasPrefs); objects.state != StoreFileState::Valid) return objects;
-    if (!hasPrefs) return {StoreFileState::Empty, {}};
+    std::string firstOther;
+    if (auto objects = FindPrefsTable(db, hasPrefs, firstOther); objects.state != StoreFileState::Valid)
+        return objects;
+    if (!hasPrefs) {
+        if (firstOther.empty()) return {StoreFileState::Empty, {}};
+        return {StoreFileState::Damaged, "foreign schema (no table prefs; holds " + firstOther + ")"};
+    }
     return CheckPrefsColumns(db);
 }
 

@@ -110,7 +110,9 @@ std::vector<std::shared_ptr<GameObject>> SceneLoader::ObjectBuilder::BuildSceneR
 
 std::shared_ptr<GameObject> SceneLoader::ObjectBuilder::BuildTemplate(const std::string& templatePath) {
     const Source source{TemplateDisplayName(templatePath), ""};
-    return BuildTemplateRoot(templatePath, source, source, "", 0);
+    auto root = BuildTemplateRoot(templatePath, source, source, "", 0);
+    if (root) m_instances.insert_or_assign(root.get(), templatePath);
+    return root;
 }
 
 std::shared_ptr<GameObject> SceneLoader::ObjectBuilder::BuildTemplateRoot(const std::string& templatePath,
@@ -210,6 +212,7 @@ std::shared_ptr<GameObject> SceneLoader::ObjectBuilder::BuildInstance(const json
     const Source templateSource{TemplateDisplayName(templatePath), std::move(instancedAt)};
     auto root = BuildTemplateRoot(templatePath, templateSource, source, usedAtPath, depth + 1);
     if (!root) return nullptr;
+    m_instances.insert_or_assign(root.get(), templatePath); // after any template inside: the outermost wins
 
     if (hasName) root->SetName(name->get<std::string>());
     const std::string path = Join(parentPath, root->name());

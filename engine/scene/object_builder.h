@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/scene_contract_check.h"
 #include "engine/scene/scene_loader.h"
 
 namespace eng {
@@ -35,6 +36,8 @@ public:
     std::shared_ptr<GameObject> BuildTemplate(const std::string& templatePath);
 
     bool HasErrors() const { return !m_errors.empty(); }
+    // The template of every instance root built so far (for the contract check's messages).
+    const InstanceTemplates& Instances() const { return m_instances; }
     // The collected errors, long lists shortened.
     std::vector<std::string> TakeErrors();
     void AddError(const Source& source, std::string_view objectPath, const std::string& message);
@@ -87,6 +90,7 @@ private:
     std::vector<std::string> m_templateStack; // templates being built, for cycle detection
     std::vector<std::string> m_errors;
     size_t m_droppedErrors = 0;
+    InstanceTemplates m_instances;
 };
 
 } // namespace eng

@@ -25,8 +25,10 @@ std::string SceneDisplayName(const std::string& sceneName) { return "scenes/" + 
 struct SceneLoader::Impl {
     Runtime& runtime;
 
-    // Builds the scene file's roots, not awake; on errors nothing is kept.
-    LoadResult BuildSceneFile(const std::string& sceneName, std::vector<std::shared_ptr<GameObject>>& built) {
+    // Builds the scene file's roots, not awake; on errors nothing is kept. `templates` gets
+    // the template of every instance root.
+    LoadResult BuildSceneFile(const std::string& sceneName, std::vector<std::shared_ptr<GameObject>>& built,
+                              InstanceTemplates& templates) {
         const std::string display = SceneDisplayName(sceneName);
         if (!IsSceneName(sceneName)) return {false, {"'" + sceneName + "' is not a scene name"}};
         const std::filesystem::path file = runtime.resources().SceneFile(sceneName);
@@ -40,6 +42,7 @@ struct SceneLoader::Impl {
             ObjectBuilder::Discard(runtime, built);
             return {false, builder.TakeErrors()};
         }
+        templates = builder.Instances();
         return {true, {}};
     }
 
@@ -71,8 +74,14 @@ SceneLoader::~SceneLoader() = default;
 
 LoadResult SceneLoader::BuildScene(const std::string& sceneName, std::vector<std::shared_ptr<GameObject>>& roots) {
     std::vector<std::shared_ptr<GameObject>> built;
-    LoadResult result = m_impl->BuildSceneFile(sceneName, built);
-    if (result.ok) roots.insert(roots.end(), built.begin(), built.end());
+    InstanceTemplates templates;
+    LoadResult result = m_impl->BuildSceneFile(sceneName, built, templates);
+    if (!result.ok) return result;
+    // A child that a component reads and the file lacks is named now, with its file and
+    // template; the scene still loads, and the component copes when it looks.
+    for (const std::string& error : CheckContracts(built, SceneDisplayName(sceneName), false, templates))
+        LogError(error);
+    roots.insert(roots.end(), built.begin(), built.end());
     return result;
 }
 
@@ -86,9 +95,10 @@ GameObject* SceneLoader::Instantiate(const std::string& templatePath, GameObject
 
 LoadResult SceneLoader::CheckScene(const std::string& sceneName) {
     std::vector<std::shared_ptr<GameObject>> built;
-    LoadResult result = m_impl->BuildSceneFile(sceneName, built);
+    InstanceTemplates templates;
+    LoadResult result = m_impl->BuildSceneFile(sceneName, built, templates);
     if (!result.ok) return result;
-    result.errors = CheckContracts(built, SceneDisplayName(sceneName), true);
+    result.errors = CheckContracts(built, SceneDisplayName(sceneName), true, templates);
     result.ok = result.errors.empty();
     ObjectBuilder::Discard(m_impl->runtime, built);
     return result;
@@ -103,7 +113,8 @@ LoadResult SceneLoader::CheckTemplate(const std::string& templatePath) {
     if (builder.HasErrors() || built.empty())
         result.errors = builder.TakeErrors();
     else
-        result.errors = CheckContracts(built, ObjectBuilder::TemplateDisplayName(templatePath), false);
+        result.errors =
+            CheckContracts(built, ObjectBuilder::TemplateDisplayName(templatePath), false, builder.Instances());
     result.ok = result.errors.empty();
     ObjectBuilder::Discard(runtime, built);
     return result;

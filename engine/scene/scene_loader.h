@@ -24,7 +24,8 @@ public:
 
     // Builds every root object of the scene file as scene roots (not yet awake: the
     // runtime wakes them when the whole scene exists). On any error nothing is kept and
-    // the errors name the file and the object path.
+    // the errors name the file and the object path. Child paths that components declare and
+    // the built scene lacks are logged (file, object, templates), and the scene is kept.
     LoadResult BuildScene(const std::string& sceneName, std::vector<std::shared_ptr<GameObject>>& roots);
 
     // Instantiates a template ("Prefabs/NAME") as a new root object, awake. Null (and one

@@ -17,9 +17,26 @@ std::string NonEmptyPath(std::optional<std::filesystem::path>& out, const std::s
     return "";
 }
 
+// A data folder that exists, or can be made: no file on the way to it.
+std::string DataFolder(std::optional<std::filesystem::path>& out, const std::string& value) {
+    if (value.empty()) return "--data-dir must not be empty";
+    for (std::filesystem::path on = value; !on.empty(); on = on.parent_path()) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(on, ec);
+        if (std::filesystem::exists(status)) {
+            if (!std::filesystem::is_directory(status))
+                return "--data-dir needs a folder, but '" + on.string() + "' is a file";
+            break;
+        }
+        if (on == on.parent_path()) break;
+    }
+    out = value;
+    return "";
+}
+
 const std::map<std::string, Setter, std::less<>>& ValueOptions() {
     static const std::map<std::string, Setter, std::less<>> options = {
-        {"--data-dir", [](CommandLine& c, const std::string& v) { return NonEmptyPath(c.dataDir, v, "--data-dir"); }},
+        {"--data-dir", [](CommandLine& c, const std::string& v) { return DataFolder(c.dataDir, v); }},
         {"--scene",
          [](CommandLine& c, const std::string& v) -> std::string {
              if (v.empty()) return "--scene needs a scene name";

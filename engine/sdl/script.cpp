@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
+#include <system_error>
 
 namespace eng::sdl {
 namespace {
@@ -188,20 +188,31 @@ Script ParseScript(std::string_view text) {
 }
 
 Script ReadScript(const std::filesystem::path& file) {
+    Script script;
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        script.errors.push_back("cannot read the script " + file.string() + ": it is a folder");
+        return script;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Script script;
         script.errors.push_back("cannot read the script " + file.string());
         return script;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Reads one byte past the limit to tell a script of exactly the limit from a longer one.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) {
-        Script script;
         script.errors.push_back("cannot read the script " + file.string());
         return script;
     }
-    return ParseScript(text.str());
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        script.errors.push_back("the script " + file.string() + " is longer than " + std::to_string(kMaxScriptBytes) +
+                                " bytes");
+        return script;
+    }
+    return ParseScript(text);
 }
 
 } // namespace eng::sdl

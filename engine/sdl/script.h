@@ -46,8 +46,12 @@ struct Script {
 // Longest wait or drag a script may ask for, in seconds.
 inline constexpr float kMaxScriptSeconds = 3600;
 
+// Longest script file, in bytes.
+inline constexpr size_t kMaxScriptBytes = 1 << 20;
+
 Script ParseScript(std::string_view text);
-// Reads and parses a script file; a file that cannot be read gives one error.
+// Reads and parses a script file; a folder, a file that cannot be read or one longer than
+// kMaxScriptBytes gives one error.
 Script ReadScript(const std::filesystem::path& file);
 
 // "\r\n" and "\n" written as backslash sequences, turned into the line breaks.

@@ -2,6 +2,8 @@
 // stores, writes, shows and locks.
 #include "frame/frame_fixture.h"
 
+#include <climits>
+
 #include "engine/ui/text.h"
 
 namespace frametest {
@@ -38,6 +40,7 @@ TEST(StarRuleTest, Table) {
         {"sixth star only counts", 1, 5, 6, false, false, Shows::Nothing},
         {"a level cleared long ago goes on counting", 3, 9, 10, false, false, Shows::Nothing},
         {"a negative stored count counts from 0", 1, -3, 1, false, false, Shows::Flight},
+        {"a count at the top of the int range stays there", 2, INT_MAX, INT_MAX, false, false, Shows::Nothing},
     };
     for (const StarCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -76,6 +76,19 @@ TEST(CommandLineTest, WrongCommandLinesAreRefusedWithAReason) {
     }
 }
 
+TEST(CommandLineTest, TheDataFolderMustBeAFolder) {
+    testsupport::TempDir dir;
+    const auto file = dir.Path() / "progress.db";
+    std::ofstream(file) << "x";
+    for (const auto& dataDir : {file, file / "sansu"}) {
+        const auto r = ParseCommandLine({"--headless", "--monkey", "100", "--data-dir", dataDir.string()});
+        EXPECT_FALSE(r.options) << dataDir;
+        EXPECT_EQ(r.error, "--data-dir needs a folder, but '" + file.string() + "' is a file");
+    }
+    for (const auto& dataDir : {dir.Path(), dir.Path() / "new" / "sansu"})
+        EXPECT_TRUE(ParseCommandLine({"--data-dir", dataDir.string()}).options) << dataDir;
+}
+
 TEST(CommandLineTest, UsageNamesEveryOption) {
     const std::string usage = eng::sdl::UsageText();
     for (const char* option : {"--data-dir", "--scene", "--seed", "--font", "--version", "--help", "--headless",

@@ -1,7 +1,10 @@
 // Reading scripts of scripted runs.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/sdl/script.h"
+#include "support/fixture_assets.h"
 
 namespace {
 
@@ -121,6 +124,28 @@ TEST(ScriptParseTest, AllErrorsAreCollectedBeforeAnythingRuns) {
 TEST(ScriptParseTest, MissingFileIsAnError) {
     const auto script = eng::sdl::ReadScript("/nonexistent/dir/script.txt");
     EXPECT_FALSE(script.ok());
+}
+
+TEST(ScriptParseTest, FilesThatAreNoScriptAreErrors) {
+    testsupport::TempDir dir;
+    const auto atLimit = dir.Path() / "at-limit.txt";
+    const auto overLimit = dir.Path() / "over-limit.txt";
+    std::ofstream(atLimit, std::ios::binary) << std::string(eng::sdl::kMaxScriptBytes, '\n');
+    std::ofstream(overLimit, std::ios::binary) << std::string(eng::sdl::kMaxScriptBytes + 1, '\n');
+    EXPECT_TRUE(eng::sdl::ReadScript(atLimit).ok());
+
+    struct Case {
+        std::filesystem::path file;
+        const char* error;
+    };
+    for (const Case& c : {Case{dir.Path(), "is a folder"}, Case{overLimit, "is longer than 1048576 bytes"},
+                          Case{"/dev/zero", "is longer than 1048576 bytes"}}) {
+        const auto script = eng::sdl::ReadScript(c.file);
+        ASSERT_EQ(script.errors.size(), 1u) << c.file;
+        EXPECT_NE(script.errors[0].find(c.file.string()), std::string::npos) << script.errors[0];
+        EXPECT_NE(script.errors[0].find(c.error), std::string::npos) << script.errors[0];
+        EXPECT_TRUE(script.commands.empty());
+    }
 }
 
 TEST(ScriptParseTest, LineBreakEscapesRoundTrip) {

@@ -117,6 +117,26 @@ TEST_F(ScriptedRunTest, UnreadableScriptExitsWithTwo) {
     EXPECT_NE(r.err.find("cannot read the script"), std::string::npos) << r.err;
 }
 
+TEST_F(ScriptedRunTest, PathsOfTheWrongKindExitWithTwoAndSaySo) {
+    const auto file = dir.Path() / "a-file";
+    std::ofstream(file) << "x";
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--headless", "--monkey", "100", "--data-dir", file.string()}, "is a file"},
+        {{"--headless", "--script", dir.Path().string(), "--out", Out().string()}, "it is a folder"},
+        {{"--headless", "--script", "/dev/zero", "--out", Out().string()}, "is longer than"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = sdltest::RunProcess(sdltest::SansuBinary(), c.args, dir.Path());
+        EXPECT_EQ(r.exitCode, 2) << c.args[2];
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(sdltest::ReadAll(file), "x");
+}
+
 TEST_F(ScriptedRunTest, SceneThatDoesNotLoadFails) {
     const ProcessResult r = Run("wait 1\n", {"--scene", "NoSuchScene"});
     EXPECT_EQ(r.exitCode, 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <string>
 
@@ -165,6 +166,27 @@ TEST_F(UnlockStoreTest, StarsPastFiveKeepCountingAndClearOnce) {
     EXPECT_EQ(store.GetMaxStarUnlockCount(), 5);
     store.SetLevelNumber(1);
     EXPECT_EQ(store.m_nStarUnlockCount, 0);
+}
+
+TEST_F(UnlockStoreTest, StoredCountsAreReadInARangeThatShowsAndAddsSafely) {
+    struct Case {
+        int stored;
+        int loaded;
+        int shown;
+        bool logged;
+    };
+    for (const Case c : {Case{7, 7, 5, false}, Case{INT_MAX, INT_MAX, 5, false}, Case{-3, 0, 0, true},
+                         Case{INT_MIN, 0, 0, true}}) {
+        SCOPED_TRACE(c.stored);
+        auto& store = Store();
+        store.SetCategoryNumberAndSubMenuNumber("CMenu4_2ContentsSceneEventScript");
+        prefs().SetInt("Menu4_2_3_Unlock_Count", c.stored);
+        const int logBefore = app->log()->Count("Menu4_2_3_Unlock_Count");
+        store.SetLevelNumber(3);
+        EXPECT_EQ(store.m_nStarUnlockCount, c.loaded);
+        EXPECT_EQ(store.GetMaxStarUnlockCount(), c.shown);
+        EXPECT_EQ(app->log()->Count("Menu4_2_3_Unlock_Count") - logBefore, c.logged ? 1 : 0);
+    }
 }
 
 TEST_F(UnlockStoreTest, LevelOneAlsoClearsItsContent) {

@@ -34,14 +34,16 @@ inline void AddGrowingBlocks(std::vector<TimedStep>& steps, const std::string& r
 
 // --- 11_1 ---------------------------------------------------------------------------------
 
-// Page 1 (9 + 4) from its start; page 2 (3 + 9) from the end of the page turn, 0.5 s later.
+// Page 1 (9 + 4) from its start; page 2 (3 + 9) from the end of the page turn. Page 2's
+// heading starts 0.5 s later than page 1's, and every step after the heading 1 s later.
 inline std::vector<TimedStep> PageOf11_1(int page) {
     const std::string p = PagePath(page);
-    const double t = page == 1 ? 0 : 0.5;
+    const double h = page == 1 ? 0 : 0.5;
+    const double t = page == 1 ? 0 : 1;
     std::vector<TimedStep> steps{
-        {p + "/#0/#0", Probe::Text, t, 1, 0, page == 1 ? "くりあがり たしざん1" : "くりあがり たしざん2"},
-        {p + "/#0/#1", Probe::GroupAlpha, t + 1.5, 1, 1},
-        {p + "/#0/#2", Probe::Text, t + 2.5, 1, 0, kWords},
+        {p + "/#0/#0", Probe::Text, h, 1, 0, page == 1 ? "くりあがり たしざん1" : "くりあがり たしざん2"},
+        {p + "/#0/#1", Probe::GroupAlpha, h + 1.5, 1, 1},
+        {p + "/#0/#2", Probe::Text, h + 2.5, 1, 0, kWords},
         {p + "/#1", Probe::Scale, t + 4, 0.5, 1},
         {p + "/#1/#2", Probe::TextAlpha, t + 6, 1, 1},
         {p + "/#1/#3", Probe::TextAlpha, t + 9, 1, 1},

@@ -190,13 +190,38 @@ TEST(Explanation11_1Test, Page2AndItsDemonstration) {
     ExpectTimeline(scene, page2, PageOf11_1(2));
     EXPECT_TRUE(Hidden(scene.Page(1))) << "page 1 is put away when page 2 starts";
     EXPECT_TRUE(Shown(scene.Page(2)));
-    ExpectSpoken(SpokenSince(scene, mark, page2), {{"Raw/3", 6.5}, {"Raw/9", 9.5}});
+    ExpectSpoken(SpokenSince(scene, mark, page2), {{"Raw/3", 7}, {"Raw/9", 10}});
 
     scene.WaitUntil(page2 + kCarryWalk.page2);
     mark = PlayCount(scene);
     ASSERT_TRUE(scene.Tap(scene.OnPage(2, "AwaseruButton2")));
     ExpectTimeline(scene, scene.LastAction(), DemonstrationOf11_1(2));
     ExpectSpoken(SpokenSince(scene, mark, scene.LastAction()), {{"Raw/2", 3.2}, {"Raw/10", 4.2}});
+}
+
+// Page 2's demonstration button takes no press before it starts to pop in, 11 s into the
+// page; the content's clear follows from that press.
+TEST(Explanation11_1Test, Page2sDemonstrationButtonTakesPressesFrom11Seconds) {
+    ExplanationScene scene(kCarry);
+    scene.Enter();
+    const double page2 = ToPage2(scene, kCarryWalk);
+    eng::GameObject& button = scene.OnPage(2, "AwaseruButton2");
+    scene.WaitUntil(page2 + 11 - kSlack);
+    scene.MarkSounds();
+    EXPECT_FALSE(scene.Tap(button)) << "still hidden";
+    scene.app().Wait(0.3f);
+    EXPECT_EQ(scene.CountSince("Raw/click2"), 0);
+    EXPECT_TRUE(Hidden(scene.At("#1/#2"))) << "no demonstration";
+
+    scene.WaitUntil(page2 + 11 + kSlack);
+    ASSERT_TRUE(scene.Tap(button));
+    scene.WaitUntil(scene.LastAction() + kFrame);
+    EXPECT_EQ(scene.CountSince("Raw/click2"), 1);
+    const double action = scene.LastAction();
+    scene.WaitUntil(action + 8.8 - kSlack);
+    EXPECT_EQ(scene.Pref("Menu11_1_1_Unlock"), -1);
+    scene.WaitUntil(action + 8.8 + kChainSlack);
+    EXPECT_EQ(scene.Pref("Menu11_1_1_Unlock"), 1);
 }
 
 // A relabelled number shrinks away, shows its new value at the end of that and pops back in.

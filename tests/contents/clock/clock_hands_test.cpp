@@ -65,7 +65,7 @@ TEST(ClockStepButtons, StepsWrapRoundAtBothEnds) {
         EXPECT_EQ(sansu::SteppedValue(c.button, c.from), c.to) << static_cast<int>(c.button) << " from " << c.from;
 }
 
-TEST(ClockStepButtons, TheTurnTableOfEveryButton) {
+TEST(ClockStepButtons, TheMinuteHandsTurnTable) {
     struct Case {
         StepButton button;
         int value;
@@ -73,17 +73,13 @@ TEST(ClockStepButtons, TheTurnTableOfEveryButton) {
         float target;
     };
     const Case cases[] = {
-        {StepButton::HourForward, 1, 359, 330},   {StepButton::HourForward, 0, 30, 0},
-        {StepButton::HourForward, 2, {}, 300},    {StepButton::HourForward, 11, {}, 30},
-        {StepButton::HourBack, 11, 0, 30},        {StepButton::HourBack, 0, 330, 360},
-        {StepButton::HourBack, 1, {}, 330},       {StepButton::HourBack, 10, {}, 60},
         {StepButton::MinuteForward, 1, 359, 354}, {StepButton::MinuteForward, 0, 6, 0},
         {StepButton::MinuteForward, 2, {}, 348},  {StepButton::MinuteForward, 59, {}, 6},
         {StepButton::MinuteBack, 59, 0, 6},       {StepButton::MinuteBack, 0, 354, 360},
         {StepButton::MinuteBack, 1, {}, 354},     {StepButton::MinuteBack, 58, {}, 12},
     };
     for (const Case& c : cases) {
-        const HandStep step = sansu::StepTurn(c.button, c.value);
+        const HandStep step = sansu::MinuteStepTurn(c.button, c.value);
         SCOPED_TRACE(testing::Message() << "button " << static_cast<int>(c.button) << " to " << c.value);
         EXPECT_EQ(step.preset, c.preset);
         EXPECT_FLOAT_EQ(step.target, c.target);
@@ -91,11 +87,17 @@ TEST(ClockStepButtons, TheTurnTableOfEveryButton) {
 }
 
 // The turn a step makes from where the hand stood after the step before (the hand keeps
-// its angle in [0, 360) and a turn runs straight from there, without wrap-around).
-float TurnOfStep(StepButton button, int newValue, float standing) {
-    const HandStep step = sansu::StepTurn(button, newValue);
-    const float start = eng::NormalizeDegrees(step.preset.value_or(standing));
-    return step.target - start;
+// its angle in [0, 360) and a turn runs straight from there, without wrap-around): the
+// minute hand by its table, the hour hand the short way to the set time.
+float TurnOfStep(StepButton button, int newValue, float standing, float& endsAt) {
+    standing = eng::NormalizeDegrees(standing);
+    if (sansu::TurnsHourHand(button)) {
+        endsAt = sansu::ShortWayEnd(standing, sansu::HourAngle(newValue));
+        return endsAt - standing;
+    }
+    const HandStep step = sansu::MinuteStepTurn(button, newValue);
+    endsAt = step.target;
+    return step.target - eng::NormalizeDegrees(step.preset.value_or(standing));
 }
 
 TEST(ClockStepButtons, ForwardAlwaysTurnsClockwiseAndBackAnticlockwiseByOneMarkAllRound) {
@@ -116,13 +118,55 @@ TEST(ClockStepButtons, ForwardAlwaysTurnsClockwiseAndBackAnticlockwiseByOneMarkA
         float standing = 0;
         for (int i = 0; i < 2 * c.marks; ++i) {
             value = sansu::SteppedValue(c.button, value);
-            const float turn = TurnOfStep(c.button, value, standing);
+            const float turn = TurnOfStep(c.button, value, standing, standing);
             EXPECT_GT(turn * c.direction, 0) << "to " << value;
             EXPECT_LE(std::fabs(turn), c.markDegrees + 0.001f) << "to " << value;
             EXPECT_GE(std::fabs(turn), c.markDegrees - 1.001f) << "to " << value;
-            standing = sansu::StepTurn(c.button, value).target;
         }
         EXPECT_EQ(value, 0);
+    }
+}
+
+TEST(ClockHandTurns, TheShortWayRoundEndsWithinHalfATurn) {
+    struct Case {
+        float from, to, end;
+    };
+    const Case cases[] = {{0, 330, -30},  {0, 30, 30},     {350, 10, 370},  {10, 350, -10},
+                          {354, 6, 366},  {180, 0, 0},   {90, 270, -90},  {300, 300, 300},
+                          {0, 359.9f, -0.1f}, {6, 359.9f, -0.1f}, {200, -15, 345}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(sansu::ShortWayEnd(c.from, c.to), c.end, 1e-3f) << c.from << " to " << c.to;
+}
+
+// The swing of an out-back turn of the hour hand stops before the hand points at another
+// hour than the one it shows.
+TEST(ClockHandTurns, TheHourHandsSwingStaysInItsHour) {
+    struct Case {
+        float start;
+        int hour, minute;
+        bool clockwise;
+        float bound; // as the hand would show it
+    };
+    const Case cases[] = {
+        {0, 5, 55, true, 180.5f},   // twelve to 5:55 (182.5): up to 5:59, a minute before six
+        {0, 5, 0, true, 180.5f},    // twelve to five: up to 5:59
+        {0, 1, 0, true, 300.5f},    // twelve to one, the short way round
+        {200, 5, 0, false, 210},    // back to five: no swing past its mark
+        {150, 5, 30, false, 210},   // on to 5:30 (195) anticlockwise: back to five's mark
+        {250, 5, 59, true, 180.5f}, // to 5:59 clockwise: nothing to spare before six
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute << " from " << c.start);
+        const float end = sansu::ShortWayEnd(c.start, sansu::HourAngleAt(c.hour, c.minute));
+        const sansu::HourHandSwing swing = sansu::HourHandSwingOf(c.start, end, c.minute);
+        EXPECT_EQ(swing.clockwise, c.clockwise);
+        EXPECT_NEAR(eng::NormalizeDegrees(swing.bound), c.bound, 1e-3f);
+        // Angles of the turn are kept; those beyond the bound are held at it.
+        EXPECT_NEAR(sansu::HeldWithinSwing(swing, eng::NormalizeDegrees(end)), eng::NormalizeDegrees(end), 1e-3f);
+        const float past = c.clockwise ? swing.bound - 3 : swing.bound + 3;
+        EXPECT_NEAR(sansu::HeldWithinSwing(swing, eng::NormalizeDegrees(past)), swing.bound, 1e-3f);
+        EXPECT_NEAR(sansu::HeldWithinSwing(swing, eng::NormalizeDegrees(c.start)), eng::NormalizeDegrees(c.start),
+                    1e-3f);
     }
 }
 

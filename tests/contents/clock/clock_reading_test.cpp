@@ -233,7 +233,7 @@ TEST(ClockReadingEntry, AFullFieldIsReplacedByTheNextKeyAndTheSelectionStays) {
     EXPECT_EQ(mode.m_nSelectNumber, 1) << "a first digit leaves the selection";
 }
 
-TEST(ClockReadingEntry, TheEraserEmptiesBothFieldsAndLeavesTheSelection) {
+TEST(ClockReadingEntry, TheEraserEmptiesBothFieldsAndSelectsTheHour) {
     ClockReading clock(23);
     clock.Start(2);
     auto& mode = clock.Mode();
@@ -244,8 +244,53 @@ TEST(ClockReadingEntry, TheEraserEmptiesBothFieldsAndLeavesTheSelection) {
     clock.PressNamed("Answer_Eraser");
     EXPECT_EQ(clock.FieldText(0), "");
     EXPECT_EQ(clock.FieldText(1), "");
+    EXPECT_EQ(mode.m_nSelectNumber, 0);
+    clock.app().Wait(0.2f);
+    EXPECT_NEAR(clock.Cursor().transform().position().x, clock.Field(0).transform().position().x, 0.01);
+    clock.Type("6");
+    EXPECT_EQ(clock.FieldText(0), "6") << "the next key is the hour's";
+}
+
+// With two fields the hour field never shows more than 12: a key that would make it 13
+// or more is the minute's first digit.
+struct HourEntryCase {
+    const char* keys;
+    const char* hour;
+    const char* minute;
+    int selected;
+};
+
+class ClockReadingHourEntry : public ::testing::TestWithParam<int> {};
+
+TEST_P(ClockReadingHourEntry, TheHourNeverReadsAboveTwelve) {
+    const HourEntryCase cases[] = {
+        {"640", "6", "40", 0}, {"13", "1", "3", 1},  {"125", "12", "5", 1}, {"99", "9", "9", 1},
+        {"07", "7", "", 1},    {"6", "6", "", 0},    {"1", "1", "", 0},     {"105", "10", "5", 1},
+        {"0", "0", "", 0},     {"09", "9", "", 1},
+    };
+    ClockReading clock(25);
+    clock.Start(GetParam());
+    auto& mode = clock.Mode();
+    for (const HourEntryCase& c : cases) {
+        SCOPED_TRACE(c.keys);
+        clock.PressNamed("Answer_Eraser");
+        clock.Type(c.keys);
+        EXPECT_EQ(clock.FieldText(0), c.hour);
+        EXPECT_EQ(clock.FieldText(1), c.minute);
+        EXPECT_EQ(mode.m_nSelectNumber, c.selected);
+    }
+    // A full hour chosen again and replaced keeps to the rule too.
+    clock.PressNamed("Answer_Eraser");
+    clock.Type("11");
+    clock.PressNamed("LeftText");
+    clock.Type("17");
+    EXPECT_EQ(clock.FieldText(0), "1");
+    EXPECT_EQ(clock.FieldText(1), "7");
     EXPECT_EQ(mode.m_nSelectNumber, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Menu9_2, ClockReadingHourEntry, ::testing::Values(2, 3),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST(ClockReadingEntry, LevelOneHasOneFieldOfTwoDigitsAtMost) {
     ClockReading clock(24);

@@ -390,7 +390,8 @@ TEST(ClockSettingHint, TheThirdWrongCheckTurnsTheHandsToTheAskedTime) {
         EXPECT_EQ(clock.scene().CountSince("Raw/wrong1"), 3);
         ASSERT_TRUE(mode.m_bShowHint);
         clock.app().Wait(0.35f);
-        EXPECT_NEAR(clocktest::Gap(clocktest::Angle(clock.HourHand()), sansu::HourAngle(hour)), 0, 0.01);
+        const int hintMinute = level == 1 ? 0 : minute;
+        EXPECT_NEAR(clocktest::Gap(clocktest::Angle(clock.HourHand()), sansu::HourAngleAt(hour, hintMinute)), 0, 0.01);
         const float minuteTarget = level == 1 ? sansu::kJustBeforeTwelve : sansu::MinuteAngle(minute);
         EXPECT_NEAR(clocktest::Gap(clocktest::Angle(clock.MinuteHand()), minuteTarget), 0, 0.01);
         EXPECT_TRUE(contentstest::Hidden(clock.StepPanel()));
@@ -419,6 +420,90 @@ TEST(ClockSettingHint, TheThirdWrongCheckTurnsTheHandsToTheAskedTime) {
         EXPECT_EQ(clock.scene().Pref(sansu::StarCountKey(9, 3, level)), -1) << "no star";
     }
 }
+
+// The hands show the child's setting as a real clock does: the hour hand half a degree a
+// minute past its hour, also while the minute is set.
+TEST(ClockSettingHands, TheHourHandFollowsTheSetMinute) {
+    ClockSetting clock(45);
+    clock.Start(3);
+    clock.app().Wait(0.3f);
+    clock.SetHands(5, 53);
+    ASSERT_EQ(clock.Mode().m_nSelectJikan, 5);
+    ASSERT_EQ(clock.Mode().m_nSelectBun, 53);
+    const float hour = clocktest::Angle(clock.HourHand());
+    EXPECT_NEAR(hour, sansu::HourAngleAt(5, 53), 0.01) << "near six, not on five";
+    EXPECT_EQ(clocktest::HourShown(hour), 5);
+    EXPECT_EQ(clocktest::MinuteShown(clocktest::Angle(clock.MinuteHand())), 53);
+    // A minute step back over twelve gives 5:00 again, as the hour buttons set it.
+    for (int i = 0; i < 7; ++i) clock.TapStep("PlusButton2");
+    clock.app().Wait(0.15f);
+    EXPECT_EQ(clock.Mode().m_nSelectBun, 0);
+    EXPECT_EQ(clock.Mode().m_nSelectJikan, 5);
+    EXPECT_NEAR(clocktest::Angle(clock.HourHand()), sansu::HourAngle(5), 0.01);
+}
+
+// The hint turns each hand the short way to the asked time, and the hour hand's swing
+// never shows a neighbouring hour.
+struct HintTurnCase {
+    const char* name;
+    int level;
+    int askedHour, askedMinute;
+    int setHour, setMinute;
+    std::set<int> hoursOnTheWay; // every hour the hour hand may show during the turn
+};
+
+class ClockSettingHintTurn : public ::testing::TestWithParam<HintTurnCase> {};
+
+TEST_P(ClockSettingHintTurn, TheShortWayWithoutPassingTheAskedHour) {
+    const HintTurnCase& c = GetParam();
+    ClockSetting clock(46);
+    clock.Start(c.level);
+    clock.app().Wait(0.3f);
+    auto& mode = clock.Mode();
+    mode.m_nJikanNumber = c.askedHour;
+    mode.m_nBunNumber = c.askedMinute;
+    clock.SetHands(c.setHour, c.setMinute);
+    clock.PressCheck();
+    clock.PressCheck();
+    eng::GameObject& hourHand = clock.HourHand();
+    eng::GameObject& minuteHand = clock.MinuteHand();
+    const float minuteEnd = c.level == 1 ? sansu::kJustBeforeTwelve : sansu::MinuteAngle(c.askedMinute);
+    const float hourEnd = sansu::HourAngleAt(c.askedHour, c.level == 1 ? 0 : c.askedMinute);
+    const float minuteWay = clocktest::Gap(clocktest::Angle(minuteHand), minuteEnd);
+    const float hourWay = clocktest::Gap(clocktest::Angle(hourHand), hourEnd);
+    float minuteTravel = 0, hourTravel = 0;
+    float lastMinute = clocktest::Angle(minuteHand), lastHour = clocktest::Angle(hourHand);
+    ASSERT_TRUE(clock.scene().Tap(clock.Button("KakuninnButton")));
+    for (int frame = 0; frame < 40; ++frame) {
+        clock.app().Frame();
+        const float minute = clocktest::Angle(minuteHand), hour = clocktest::Angle(hourHand);
+        minuteTravel += clocktest::Gap(minute, lastMinute);
+        hourTravel += clocktest::Gap(hour, lastHour);
+        lastMinute = minute;
+        lastHour = hour;
+        EXPECT_TRUE(c.hoursOnTheWay.count(clocktest::HourShown(hour)))
+            << "frame " << frame << ": the hour hand at " << hour << " shows " << clocktest::HourShown(hour);
+    }
+    ASSERT_TRUE(mode.m_bShowHint);
+    EXPECT_NEAR(clocktest::Gap(lastMinute, minuteEnd), 0, 0.01);
+    EXPECT_NEAR(clocktest::Gap(lastHour, hourEnd), 0, 0.01);
+    // Out there and back: no more than the way and twice its swing.
+    EXPECT_LE(minuteTravel, minuteWay * 1.25f + 0.5f) << "the minute hand went " << minuteTravel;
+    EXPECT_LE(hourTravel, hourWay * 1.25f + 0.5f) << "the hour hand went " << hourTravel;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu9_3, ClockSettingHintTurn,
+    ::testing::Values(
+        // Twelve past to five to six: the hour hand clockwise, the minute hand back past twelve.
+        HintTurnCase{"FiveToSixFromFivePastTwelve", 3, 5, 55, 12, 5, {12, 1, 2, 3, 4, 5}},
+        // Nine back to five: the swing past five's mark would show four.
+        HintTurnCase{"FiveFromNine", 3, 5, 0, 9, 0, {5, 6, 7, 8, 9}},
+        // Eleven to one across twelve, not the long way round anticlockwise.
+        HintTurnCase{"OneFromEleven", 1, 1, 0, 11, 0, {11, 12, 1}},
+        // 10:50 back to twelve past ten: the minute hand the short way back.
+        HintTurnCase{"TenPastTenFromTenToEleven", 2, 10, 10, 10, 50, {10}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- scene data and levels played to their end ----------------------------------------------
 

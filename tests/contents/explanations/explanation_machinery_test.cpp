@@ -80,17 +80,31 @@ TEST(ExplanationMachineryTest, ABackgroundThatSwingsWithoutEndInBothForms) {
 
 // --- the page turn ---------------------------------------------------------------------
 
-class PageTurnTest : public ::testing::TestWithParam<float> {};
+// The number tiles below an object (named by a decimal number).
+void CollectTiles(eng::GameObject& object, std::vector<eng::GameObject*>& tiles) {
+    const std::string& name = object.name();
+    if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos) tiles.push_back(&object);
+    for (const auto& child : object.Children()) CollectTiles(*child, tiles);
+}
 
-TEST_P(PageTurnTest, FadesAndSlidesTheOldPageOutByTheScreensWidth) {
-    const float width = GetParam();
-    ExplanationScene scene(k6_1, {1, {width, width * 1334.0f / 750.0f}});
+// Window sizes in pixels: the reference shape at two sizes, the desktop window of a
+// 1080-line display, a narrower and a wider shape.
+class PageTurnTest : public ::testing::TestWithParam<eng::Vec2> {};
+
+TEST_P(PageTurnTest, FadesAndSlidesTheOldPageAWholeCanvasWidthOutAndSilencesIt) {
+    const eng::Vec2 window = GetParam();
+    ExplanationScene scene(k6_1, {1, window});
     scene.Enter();
     scene.WaitUntil(scene.FirstPageStart() + 7.5);
     scene.Press(scene.OnPage(1, "AwaseruButton1"));
     scene.WaitUntil(scene.LastAction() + 4.4);
     scene.Press("FreeDrawButton");
     ASSERT_TRUE(scene.Drawing());
+    std::vector<eng::GameObject*> tiles;
+    CollectTiles(scene.Page(1), tiles);
+    ASSERT_FALSE(tiles.empty());
+    ASSERT_TRUE(scene.Tap(*tiles.front())) << "the page's tiles answer before the turn";
+    scene.app().Wait(0.3f);
 
     eng::GameObject& page1 = scene.Page(1);
     ASSERT_TRUE(scene.Tap(scene.OnPage(1, "NextButton1")));
@@ -103,10 +117,28 @@ TEST_P(PageTurnTest, FadesAndSlidesTheOldPageOutByTheScreensWidth) {
     EXPECT_LT(page1.transform().position().x, 0.0f);
     scene.WaitUntil(scene.LastAction() + 0.5 + kFrame);
     EXPECT_EQ(page1.GetComponent<eng::CanvasGroup>()->alpha(), 0.0f);
-    EXPECT_NEAR(page1.transform().position().x, -width, 1e-3f) << "minus the screen's width in pixels";
+    // The page's layer spans the window; the page, as wide as its layer, has left it.
+    const eng::GameObject* layer = &page1;
+    while (layer->parent()) layer = layer->parent();
+    const float canvasWidth = layer->transform().size().x;
+    EXPECT_NEAR(page1.transform().position().x, -canvasWidth, 1e-3f) << "minus the canvas width";
+    EXPECT_LE(page1.transform().position().x + page1.transform().size().x / 2, -canvasWidth / 2 + 1e-3f)
+        << "off the screen's left edge";
+    EXPECT_FALSE(page1.GetComponent<eng::CanvasGroup>()->blocksRaycasts());
+
+    scene.MarkSounds();
+    for (eng::GameObject* tile : tiles) EXPECT_FALSE(scene.Tap(*tile)) << "tile " << tile->name();
+    scene.app().Wait(0.3f);
+    EXPECT_TRUE(scene.SoundsSinceMark().empty()) << "the turned page is silent";
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenWidths, PageTurnTest, ::testing::Values(750.0f, 1080.0f));
+INSTANTIATE_TEST_SUITE_P(WindowShapes, PageTurnTest,
+                         ::testing::Values(eng::Vec2{750, 1334}, eng::Vec2{1080, 1920}, eng::Vec2{558, 992},
+                                           eng::Vec2{400, 1000}, eng::Vec2{900, 1000}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
+                         });
 
 // --- presses ---------------------------------------------------------------------------
 

@@ -162,14 +162,37 @@ TEST_F(TracingTest, ADragBegunOffTheLastReachedCheckpointRestartsTheDigit) {
     ASSERT_TRUE(scene.StarNear(between, 2.0f));
     ASSERT_EQ(scene.Star().m_nClearedCount, 1);
     scene.MarkSounds();
-    // A new drag from where the star rests begins off checkpoint 1; it goes on to 2.
-    scene.Drag(between, b);
-    EXPECT_EQ(scene.CountSince("Raw/wrong1"), 1) << "the rest of the drag is ignored";
-    EXPECT_EQ(scene.Star().m_nClearedCount, 0);
+    // A new drag from where the star rests begins off checkpoint 1; it leaves the stroke
+    // sideways, touching no checkpoint.
+    const float along = std::hypot(b.x - a.x, b.y - a.y);
+    const eng::Vec2 aside{between.x - (b.y - a.y) / along * 200, between.y + (b.x - a.x) / along * 200};
+    scene.Drag(between, aside);
+    EXPECT_EQ(scene.CountSince("Raw/wrong1"), 1);
+    EXPECT_EQ(scene.Star().m_nClearedCount, 0) << "the digit starts over";
     scene.app().Wait(0.3f);
     EXPECT_TRUE(scene.StrokeUninked(0));
-    EXPECT_TRUE(scene.StarNear(scene.At(0, 0)));
+    EXPECT_TRUE(scene.MarkerShown(0, 1));
     EXPECT_EQ(scene.CountSince("Raw/click3"), 0);
+}
+
+// The star's touch area is larger than its checkpoint's: a press on its corner begins the
+// drag off the start point. The digit restarts with the wrong sound, and the same drag,
+// led along the stroke, traces the digit.
+TEST_F(TracingTest, ADragBegunOnTheStarsCornerRestartsAndThenTracesOn) {
+    const eng::Vec2 start = scene.At(0, 0);
+    const eng::Vec2 corner{start.x + 60, start.y + 60};
+    ASSERT_FALSE(sansu::digit_template::HitAreaHolds(scene.Checkpoint(0, 0), corner));
+    scene.MarkSounds();
+    scene.app().Press(corner);
+    scene.MoveAlong(corner, start);
+    EXPECT_EQ(scene.CountSince("Raw/wrong1"), 1);
+    EXPECT_FALSE(scene.Star().m_IsbCancel) << "the drag goes on";
+    const int last = scene.CheckpointCount(0) - 1;
+    for (int c = 0; c < last; ++c) scene.MoveAlong(scene.At(0, c), scene.At(0, c + 1));
+    scene.app().Release(scene.At(0, last));
+    EXPECT_EQ(scene.CountSince("Raw/wrong1"), 1);
+    EXPECT_EQ(scene.CountSince("Raw/click3"), last);
+    EXPECT_EQ(scene.StoredStars(1), 1) << "the traced digit earns its star";
 }
 
 TEST_F(TracingTest, OffTheStrokeTheStarStaysStillAndNothingSounds) {

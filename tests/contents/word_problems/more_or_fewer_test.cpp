@@ -201,39 +201,56 @@ TEST_F(MoreOrFewer, AWrongCheckKeepsTheNumberAndTheChoiceAndTheThirdShowsTheHint
     scene.app().Wait(0.2f);
     EXPECT_TRUE(Chosen(Asked())) << "the hint shows the asked thing";
     EXPECT_TRUE(Dimmed(wrongThing));
-    EXPECT_EQ(mode().m_nSelectNumber, wrongThing) << "the child's choice stays recorded";
+    EXPECT_EQ(mode().m_nSelectNumber, Asked()) << "what the hint shows is the recorded choice";
     EXPECT_TRUE(Hidden(scene.Keypad()));
     EXPECT_TRUE(Shown(scene.NextButton()));
 
-    // In the hint state the things and keys are ignored, and a check is judged with the
-    // child's own choice: still wrong, the hint again.
-    ASSERT_TRUE(scene.Tap(Thing(Asked())));
-    EXPECT_EQ(mode().m_nSelectNumber, wrongThing);
-    scene.MarkSounds();
-    scene.PressCheck();
-    EXPECT_EQ(scene.CountSince("Raw/wrong1"), 1);
-    EXPECT_TRUE(mode().m_bShowHint);
-    // The next button always moves on, without a star.
-    scene.Press(scene.NextButton());
-    EXPECT_FALSE(mode().m_bShowHint);
-    EXPECT_EQ(mode().m_nSelectNumber, -1);
-    EXPECT_EQ(scene.Pref(scene.StarKey(kLevel)), -1);
+    // In the hint state the things and keys are ignored.
+    ASSERT_TRUE(scene.Tap(Thing(wrongThing)));
+    scene.app().Wait(0.15f);
+    EXPECT_EQ(mode().m_nSelectNumber, Asked());
+    EXPECT_TRUE(Chosen(Asked()));
 }
 
-TEST_F(MoreOrFewer, InTheHintStateTheRightChoiceMovesOnWithoutAStar) {
+// Whatever the child had chosen, a check in the hint state judges the answer the hint
+// shows: the right sound and the next question, without a star.
+class MoreOrFewerHintCheck : public MoreOrFewer, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MoreOrFewerHintCheck, PlaysTheRightSoundAndMovesOnWithoutAStar) {
+    const bool choseTheAskedThing = GetParam();
     scene.app().Wait(0.2f);
-    Choose(Asked());
+    Choose(choseTheAskedThing ? Asked() : 1 - Asked());
     const int wrongNumber = mode().m_nAnswerNumber == 8 ? 7 : 8;
-    scene.PressKey(wrongNumber);
+    scene.PressKey(choseTheAskedThing ? wrongNumber : mode().m_nAnswerNumber);
     for (int i = 0; i < 3; ++i) scene.PressCheck();
     ASSERT_TRUE(mode().m_bShowHint);
     EXPECT_EQ(Typed(), std::to_string(mode().m_nAnswerNumber));
     scene.app().Wait(0.2f);
+    const int row = mode().m_nMondaiNumber, larger = mode().m_nLeftNumber;
     scene.MarkSounds();
     scene.PressCheck();
     EXPECT_EQ(scene.CountSince("Raw/ok"), 1);
-    EXPECT_EQ(scene.Pref(scene.StarKey(kLevel)), -1);
+    EXPECT_EQ(scene.CountSince("Raw/wrong1"), 0);
+    EXPECT_EQ(scene.Pref(scene.StarKey(kLevel)), -1) << "no star";
     EXPECT_FALSE(mode().m_bShowHint);
+    EXPECT_EQ(mode().m_nSelectNumber, -1) << "a new question";
+    EXPECT_TRUE(mode().m_nMondaiNumber != row || mode().m_nLeftNumber != larger);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChildsChoice, MoreOrFewerHintCheck, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "TheAskedThing" : "TheOtherThing"; });
+
+TEST_F(MoreOrFewer, TheNextButtonMovesOnFromTheHintWithoutAStar) {
+    scene.app().Wait(0.2f);
+    Choose(1 - Asked());
+    scene.PressKey(mode().m_nAnswerNumber);
+    for (int i = 0; i < 3; ++i) scene.PressCheck();
+    ASSERT_TRUE(mode().m_bShowHint);
+    scene.app().Wait(0.2f);
+    scene.Press(scene.NextButton());
+    EXPECT_FALSE(mode().m_bShowHint);
+    EXPECT_EQ(mode().m_nSelectNumber, -1);
+    EXPECT_EQ(scene.Pref(scene.StarKey(kLevel)), -1);
 }
 
 // --- played to the end ---------------------------------------------------------------------

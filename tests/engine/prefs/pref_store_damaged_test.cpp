@@ -102,11 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
     PrefStore, PrefStoreForeignSchema,
     testing::Values("CREATE TABLE other(x); INSERT INTO other VALUES(1);",
                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT); INSERT INTO prefs VALUES('key0', 'v');",
-                    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, int_value INTEGER, text_value TEXT, "
-                    "extra BLOB)",
                     "CREATE TABLE prefs(key TEXT, kind INTEGER, int_value INTEGER, text_value TEXT)",
-                    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, int_value INTEGER, text_value TEXT);"
-                    "CREATE TABLE notes(x)"));
+                    "CREATE TABLE prefs(key TEXT, kind INTEGER, int_value INTEGER, text_value TEXT, profile INTEGER, "
+                    "PRIMARY KEY(key, profile))",
+                    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, int_value INTEGER, text_value TEXT)",
+                    "CREATE VIEW prefs AS SELECT 1 AS key"));
 
 TEST_F(PrefStoreDamaged, SideFilesMoveWithTheStoreFile) {
     const std::string garbage(3000, '\x5a');

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "scene_fixture.h"
 #include "support/scene_validation.h"
 
@@ -39,9 +41,9 @@ TEST_F(SceneContractTest, EveryUnmetNeedIsAnErrorWithObjectPath) {
                   "scenes/S.json: Canvas/Keys: component 'NeedsObjects' looks up an object named 'EventScript', "
                   "which the scene does not have",
                   "scenes/S.json: Canvas/Keys: component 'NeedsObjects' reads child path '#0/#2', which does not "
-                  "exist below its object",
+                  "exist below its object (it stops at 'Row', which has no '#2')",
                   "scenes/S.json: Canvas/Keys: component 'NeedsObjects' reads child path 'Missing', which does not "
-                  "exist below its object"}));
+                  "exist below its object (it stops at its object, which has no 'Missing')"}));
 }
 
 TEST_F(SceneContractTest, ContractsInsideTemplateInstancesAreChecked) {
@@ -61,6 +63,37 @@ TEST_F(SceneContractTest, ContractsInsideTemplateInstancesAreChecked) {
     ASSERT_EQ(badPaths.errors.size(), 1u);
     EXPECT_NE(badPaths.errors[0].find("templates/BadPaths.json: P: component 'NeedsObjects' reads child path '#4'"),
               std::string::npos);
+}
+
+// A mode panel whose answer area lost its keypad: the index path that led to the keypad's
+// keys now runs into the check button, and the message says which templates it went through.
+class SceneContractWithoutKeypadTest : public SceneContractTest {
+protected:
+    SceneContractWithoutKeypadTest() {
+        WriteTemplate("Button", R"({"root": {"name": "Check", "children": [{"name": "Label"}]}})");
+        WriteTemplate("AnswerArea", R"({"root": {"name": "AnswerArea", "children": [
+            {"name": "Box"}, {"template": "Prefabs/Button"}]}})");
+        WriteTemplate("ModePanel", R"({"root": {"name": "Panel", "children": [
+            {"name": "Signs"}, {"template": "Prefabs/AnswerArea"}]}})");
+        WriteScene("S", R"({"objects": [{"name": "Canvas", "children": [{"template": "Prefabs/ModePanel",
+            "name": "EasyMode", "components": [{"type": "NeedsObjects", "childPaths": ["#1/#1/#9"]}]}]}]})");
+    }
+    static constexpr char kError[] =
+        "scenes/S.json: Canvas/EasyMode: component 'NeedsObjects' reads child path '#1/#1/#9', which does not exist "
+        "below its object (it stops at 'AnswerArea/Check', which has no '#9'; template Prefabs/ModePanel > "
+        "Prefabs/AnswerArea > Prefabs/Button)";
+};
+
+TEST_F(SceneContractWithoutKeypadTest, TheCheckNamesFileTemplatesAndMissingPath) {
+    const eng::LoadResult result = loader().CheckScene("S");
+    EXPECT_EQ(result.errors, std::vector<std::string>{kError});
+}
+
+TEST_F(SceneContractWithoutKeypadTest, LoadingTheSceneSaysItOnceAndStillLoads) {
+    eng::LogCapture log;
+    ASSERT_TRUE(runtime().LoadSceneNow("S"));
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{kError});
+    EXPECT_NE(runtime().Find("EasyMode"), nullptr);
 }
 
 TEST_F(SceneContractTest, TemplateAloneLeavesSceneFamilyTypesToItsScenes) {

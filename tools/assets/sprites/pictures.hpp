@@ -23,6 +23,7 @@ Image lock();                    // 128 x 128
 Image cleared();                 // 128 x 128 medal
 Image dot(bool on);              // 32 x 32 page dot
 Image arrow(bool pointing_right); // 120 x 120
+Image trace_arrow();               // 120 x 120, pointing right
 Image back();                    // 120 x 120
 Image rays();                    // 1024 x 1024
 Image sparkle();                 // 64 x 64

@@ -96,6 +96,7 @@ const std::vector<SpriteEntry>& sprite_table() {
         drawn("UI/dot_off", [] { return ui::dot(false); }),
         drawn("UI/arrow_left", [] { return ui::arrow(false); }),
         drawn("UI/arrow_right", [] { return ui::arrow(true); }),
+        drawn("UI/trace_arrow", ui::trace_arrow),
         drawn("UI/back", ui::back),
         drawn("UI/rays", ui::rays),
         drawn("UI/sparkle", ui::sparkle),

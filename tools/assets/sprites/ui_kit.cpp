@@ -176,6 +176,17 @@ Image arrow(bool pointing_right) {
     return image;
 }
 
+Image trace_arrow() {
+    Image image(120, 120);
+    // The guide marker of the digit tracing: an arrow with a shaft, pointing right, so its
+    // direction reads at whatever angle the stroke turns it (a bare triangle looks much
+    // the same turned by a third of a circle). A white rim keeps it clear on the pale guide.
+    const Shape arrow = unite(capsule({16, 60}, {70, 60}, 11), grow(polygon({{104, 60}, {60, 26}, {60, 94}}), 4));
+    fill(image, grow(arrow, 7), style::white);
+    fill(image, arrow, vertical_gradient(20, 100, orange.scaled(1.1f), orange));
+    return image;
+}
+
 Image back() {
     Image image(120, 120);
     raised_circle(image, {60, 60}, 58, blue, 8);
