@@ -135,7 +135,9 @@ std::string UsageText() {
            "  --out DIR        where screenshots go\n"
            "  --clock TIME     the start instant of the manual clock, UTC (default 2026-01-05 00:00)\n"
            "  --monkey FRAMES  random taps, drags and back keys for FRAMES frames, checking that\n"
-           "                   stored progress stays sound; exits 1 with the broken rule\n";
+           "                   stored progress stays sound; exits 1 with the broken rule\n"
+           "\n"
+           "The assets are found beside the binary (../share/sansu) or in $SANSU_ASSETS.\n";
 }
 
 } // namespace eng::sdl

@@ -35,6 +35,21 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
     return renderer;
 }
 
+// SDL falls back to drivers that show nothing (offscreen, dummy) when no display can be
+// reached; those only count when asked for by name through SDL_VIDEODRIVER (tests).
+bool HasUsableDisplay(std::string& why) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool invisible = name == "offscreen" || name == "dummy";
+    if (!invisible || (requested && SDL_strcasestr(requested, name.c_str()))) return true;
+    why = "the only video driver left is '" + name + "', which shows nothing";
+    return false;
+}
+
+constexpr const char* kNoDisplayHint =
+    "; is DISPLAY or WAYLAND_DISPLAY set? Scripted runs need no display (--headless)";
+
 Vec2 OutputSize(SDL_Renderer* renderer) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
@@ -62,7 +77,14 @@ int RunWindowApp(WindowAppConfig config) {
     std::string error;
     auto session = SdlSession::Start(SdlSession::kVideo | SdlSession::kEvents, &error);
     if (!session) {
-        LogError("cannot start the window system: " + error);
+        // Video that cannot start means no display; anything else is another failure.
+        const bool noVideo = error.rfind("SDL_InitSubSystem", 0) == 0;
+        LogError(noVideo ? "no usable display to open a window on (" + error + ")" + kNoDisplayHint
+                         : "cannot start the window system: " + error);
+        return 1;
+    }
+    if (std::string why; !HasUsableDisplay(why)) {
+        LogError("no usable display to open a window on (" + why + ")" + kNoDisplayHint);
         return 1;
     }
     SDL_Rect usable{0, 0, static_cast<int>(kReferenceResolution.x), static_cast<int>(kReferenceResolution.y)};

@@ -55,5 +55,7 @@ Image kettle();                 // 256 x 220 kettle
 Image area_figure(int area);
 // The icon of sub-menu item `number`: a coloured badge with its numeral.
 std::optional<Image> menu_badge(int number, const Font& numeral_font, std::string& error);
+// The app's own icon, 512 x 512: an orange tile with "1+2" and a gold star.
+std::optional<Image> app_icon(const Font& numeral_font, std::string& error);
 
 } // namespace sprites::objects
