@@ -29,6 +29,7 @@ int RunHeadless(const eng::sdl::CommandLine& options) {
     if (options.dataDir) config.prefsFile = eng::PrefFileIn(*options.dataDir);
     if (options.seed) config.seed = *options.seed;
     if (options.clockUtcTicks) config.startUtcTicks = *options.clockUtcTicks;
+    if (options.size) config.screen = *options.size;
     config.registry = sansu::MakeGameRegistry();
     config.startScene = sansu::ChooseStartScene(config.assetsDir, options.scene);
     config.fonts = Fonts(options);

@@ -28,15 +28,15 @@ void CMainMenuSceneEventScript::FlyOut(void (CMainMenuSceneEventScript::*onDone)
     m_bPageMoveAnimation = true;
     if (eng::GameObject* stars = FindMenuObject("Stars", kWho)) {
         eng::tween::Kill(*stars);
-        eng::tween::MoveY(*stars, kFlyOutY, kStarsFlyOutSeconds);
+        eng::tween::LocalMoveY(*stars, kFlyOutY, kStarsFlyOutSeconds);
     }
     auto done = eng::Guard(this, [this, onDone] { (this->*onDone)(); });
     if (eng::GameObject* topBar = FindMenuObject("TopBar", kWho))
-        eng::tween::MoveY(*topBar, kFlyOutY, kTopBarFlyOutSeconds).SetDelay(kBarFlyOutDelay).OnComplete(std::move(done));
+        eng::tween::LocalMoveY(*topBar, kFlyOutY, kTopBarFlyOutSeconds).SetDelay(kBarFlyOutDelay).OnComplete(std::move(done));
     else // without the bar the fly-out still ends on time
         eng::tween::DelayedCall(*this, kBarFlyOutDelay + kTopBarFlyOutSeconds, std::move(done));
     if (eng::GameObject* bottomBar = FindMenuObject("BottomBar", kWho))
-        eng::tween::MoveY(*bottomBar, kBottomBarFlyOutY, kBottomBarFlyOutSeconds)
+        eng::tween::LocalMoveY(*bottomBar, kBottomBarFlyOutY, kBottomBarFlyOutSeconds)
             .SetDelay(kBarFlyOutDelay)
             .SetEase(eng::Ease::OutBack);
     if (eng::GameObject* upper = Tile(2 * m_nPageNumber - 1))

@@ -17,6 +17,7 @@ public:
     CMainMenuSceneEventScript();
 
     void Start() override;
+    void OnScreenSizeChanged() override;
     void DeclareContract(eng::SceneContract& contract) const override;
 
     // Entry.

@@ -1,8 +1,11 @@
 #include "shell/menu_layout.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/services/date_time.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 
 namespace sansu {
@@ -11,6 +14,12 @@ namespace {
 constexpr float kTopBarInset = 71.0f;
 constexpr float kTopBarInsetTallScreen = 66.0f;
 constexpr float kTallScreenRatio = 2.0f;
+
+float RestYWithInset(const eng::GameObject& topBar, float inset) {
+    const eng::GameObject* parent = topBar.parent();
+    const float parentHeight = parent ? parent->transform().size().y : ScreenSizeInLayerUnits(topBar).y;
+    return parentHeight * 0.5f - inset - topBar.transform().AnchorOffset().y;
+}
 
 } // namespace
 
@@ -23,15 +32,16 @@ eng::Vec2 ScreenSizeInLayerUnits(const eng::GameObject& object) {
 }
 
 float TopBarRestY(const eng::GameObject& topBar) {
-    const eng::Screen& screen = topBar.runtime().screen();
-    // A root canvas's rectangle follows its scaler only from the next frame on; the canvas
-    // fit may just have changed the scaler, so the screen's size is read for it directly.
-    const eng::GameObject* parent = topBar.parent();
-    const bool parentIsRootCanvas = parent && !parent->parent() && parent->GetComponent<eng::Canvas>();
-    const float parentHeight =
-        !parent || parentIsRootCanvas ? ScreenSizeInLayerUnits(topBar).y : parent->transform().size().y;
-    const bool tall = screen.Width() > 0 && screen.Height() / screen.Width() > kTallScreenRatio;
-    return parentHeight * 0.5f - (tall ? kTopBarInsetTallScreen : kTopBarInset);
+    const bool tall = topBar.runtime().screen().HeightToWidth() > kTallScreenRatio;
+    return RestYWithInset(topBar, tall ? kTopBarInsetTallScreen : kTopBarInset);
+}
+
+void KeepTopBarAtRest(eng::GameObject& topBar) {
+    if (eng::tween::IsTweening(topBar)) return;
+    const float y = topBar.transform().localPosition().y;
+    auto near = [y](float rest) { return std::abs(y - rest) < 0.5f; };
+    if (near(RestYWithInset(topBar, kTopBarInset)) || near(RestYWithInset(topBar, kTopBarInsetTallScreen)))
+        topBar.transform().SetLocalPositionY(TopBarRestY(topBar));
 }
 
 std::string CurrentMonthText() {

@@ -12,9 +12,14 @@ namespace sansu {
 // else the main camera's mapping).
 eng::Vec2 ScreenSizeInLayerUnits(const eng::GameObject& object);
 
-// Where the top bar rests: half the height of its parent's rectangle minus 71, or minus 66
-// on screens more than twice as tall as wide.
+// Where the top bar rests, as its local y: half the height of its parent's rectangle minus
+// 71, or minus 66 on screens more than twice as tall as wide, less what the bar's anchor
+// adds (a bar anchored to the top edge rests at the same local y at every screen height).
 float TopBarRestY(const eng::GameObject& topBar);
+
+// For a change of the screen's size: a top bar that rests (no tween moves it) stays at
+// rest, at the height the new screen shape gives.
+void KeepTopBarAtRest(eng::GameObject& topBar);
 
 // The month of the device's current local date, "1月" ... "12月".
 std::string CurrentMonthText();

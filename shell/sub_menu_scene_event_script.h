@@ -18,6 +18,7 @@ public:
     CSubMenuSceneEventScript();
 
     void Start() override;
+    void OnScreenSizeChanged() override;
     void DeclareContract(eng::SceneContract& contract) const override;
 
     // Entry.
