@@ -63,7 +63,8 @@ void CMainMenuSceneEventScript::Start() {
 }
 
 void CMainMenuSceneEventScript::OnScreenSizeChanged() {
-    if (eng::GameObject* topBar = runtime().Find("TopBar")) KeepTopBarAtRest(*topBar);
+    if (m_bLeaving) return; // the bars are flying out
+    if (eng::GameObject* topBar = runtime().Find("TopBar")) KeepTopBarAtRest(*topBar, m_twTopBarEntry);
 }
 
 void CMainMenuSceneEventScript::StartAnimation() {
@@ -86,7 +87,7 @@ void CMainMenuSceneEventScript::StartAnimation() {
     if (auto* pageUi = FindMenuComponent<eng::CanvasGroup>("PageMoveUI", kWho, "opacity group"))
         eng::tween::Fade(*pageUi, 1.0f, kPageUiFadeSeconds).SetDelay(kPageUiFadeInDelay).SetEase(eng::Ease::Linear);
     if (eng::GameObject* topBar = FindMenuObject("TopBar", kWho))
-        eng::tween::LocalMoveY(*topBar, TopBarRestY(*topBar), kTopBarEntrySeconds);
+        m_twTopBarEntry = eng::tween::LocalMoveY(*topBar, TopBarRestY(*topBar), kTopBarEntrySeconds);
     if (eng::GameObject* bottomBar = FindMenuObject("BottomBar", kWho))
         eng::tween::LocalMoveY(*bottomBar, kBottomBarRestY, kBarEntrySeconds)
             .SetDelay(kBarEntryDelay)

@@ -36,8 +36,14 @@ float TopBarRestY(const eng::GameObject& topBar) {
     return RestYWithInset(topBar, tall ? kTopBarInsetTallScreen : kTopBarInset);
 }
 
-void KeepTopBarAtRest(eng::GameObject& topBar) {
-    if (eng::tween::IsTweening(topBar)) return;
+void KeepTopBarAtRest(eng::GameObject& topBar, eng::TweenHandle& entry) {
+    if (entry.IsActive()) {
+        const float remaining = entry.Duration() - entry.Elapsed();
+        entry.Kill();
+        entry = eng::tween::LocalMoveY(topBar, TopBarRestY(topBar), remaining > 0 ? remaining : 0.0f);
+        return;
+    }
+    if (eng::tween::IsTweening(topBar)) return; // flying out
     const float y = topBar.transform().localPosition().y;
     auto near = [y](float rest) { return std::abs(y - rest) < 0.5f; };
     if (near(RestYWithInset(topBar, kTopBarInset)) || near(RestYWithInset(topBar, kTopBarInsetTallScreen)))

@@ -4,7 +4,10 @@
 
 #include "engine/core/math.h"
 
-namespace eng { class GameObject; }
+namespace eng {
+class GameObject;
+class TweenHandle;
+}
 
 namespace sansu {
 
@@ -17,9 +20,9 @@ eng::Vec2 ScreenSizeInLayerUnits(const eng::GameObject& object);
 // adds (a bar anchored to the top edge rests at the same local y at every screen height).
 float TopBarRestY(const eng::GameObject& topBar);
 
-// For a change of the screen's size: a top bar that rests (no tween moves it) stays at
-// rest, at the height the new screen shape gives.
-void KeepTopBarAtRest(eng::GameObject& topBar);
+// For a change of the screen's size: the top bar's entry (`entry`, while it runs) ends at
+// the resting height the new screen shape gives, and a bar at rest moves to that height.
+void KeepTopBarAtRest(eng::GameObject& topBar, eng::TweenHandle& entry);
 
 // The month of the device's current local date, "1月" ... "12月".
 std::string CurrentMonthText();

@@ -92,7 +92,7 @@ void CSubMenuSceneEventScript::SetData(const std::string& strTitle, const std::v
 }
 
 void CSubMenuSceneEventScript::OnScreenSizeChanged() {
-    if (eng::GameObject* topBar = runtime().Find("TopBar")) KeepTopBarAtRest(*topBar);
+    if (eng::GameObject* topBar = runtime().Find("TopBar")) KeepTopBarAtRest(*topBar, m_twTopBarEntry);
 }
 
 void CSubMenuSceneEventScript::StartAnimation() {
@@ -108,7 +108,7 @@ void CSubMenuSceneEventScript::StartAnimation() {
         eng::tween::MoveX(*item, 0.0f, kItemSlideSeconds).SetDelay(j * kItemStagger).SetEase(eng::Ease::OutBack);
     }
     if (eng::GameObject* topBar = FindMenuObject("TopBar", kWho))
-        eng::tween::LocalMoveY(*topBar, TopBarRestY(*topBar), kTopBarEntrySeconds);
+        m_twTopBarEntry = eng::tween::LocalMoveY(*topBar, TopBarRestY(*topBar), kTopBarEntrySeconds);
     auto landed = eng::Guard(this, [this] { StartAnimationComplete(); });
     if (eng::GameObject* bottomBar = FindMenuObject("BottomBar", kWho))
         eng::tween::LocalMoveY(*bottomBar, kBottomBarRestY, kBottomBarEntrySeconds).OnComplete(std::move(landed));

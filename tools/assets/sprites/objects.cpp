@@ -166,4 +166,25 @@ std::optional<Image> menu_badge(int number, const Font& numeral_font, std::strin
     return image;
 }
 
+std::optional<Image> app_icon(const Font& kana_font, std::string& error) {
+    constexpr int size = 256;
+    Image image(size, size);
+    // A sky tile like the start scene's, with the red title ball and its kana.
+    fill(image, rounded_rect(8, 8, size - 8, size - 8, 52), vertical_gradient(8, size - 8, Colour::hex(0x8FD3F4),
+                                                                               Colour::hex(0xFFF6E3)));
+    raised_circle(image, {128, 132}, 100, red, 12);
+    const auto kana = kana_font.render("さ", style::white, error);
+    if (!kana) return std::nullopt;
+    const auto bounds = visible_bounds(*kana);
+    if (!bounds) {
+        error = "the kana has no visible pixel";
+        return std::nullopt;
+    }
+    const Image glyph = crop(*kana, *bounds);
+    const float scale = 112.0f / static_cast<float>(glyph.height());
+    const Image large = resize(glyph, static_cast<int>(std::lround(glyph.width() * scale)), 112);
+    composite(image, large, (size - large.width()) / 2, 124 - large.height() / 2);
+    return image;
+}
+
 } // namespace sprites::objects

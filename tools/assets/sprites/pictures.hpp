@@ -49,5 +49,7 @@ Image block_red();
 Image area_figure(int area);
 // The icon of sub-menu item `number`: a coloured badge with its numeral.
 std::optional<Image> menu_badge(int number, const Font& numeral_font, std::string& error);
+// The app's icon (256 x 256): the red title ball with さ on a sky tile.
+std::optional<Image> app_icon(const Font& kana_font, std::string& error);
 
 } // namespace sprites::objects

@@ -67,6 +67,11 @@ const std::vector<SpriteEntry>& sprite_table() {
         drawn("Object/Menseki_1_10", [] { return objects::area_figure(15); }),
         drawn("Object/Menseki_1_11", [] { return objects::area_figure(16); }),
 
+        // The app's icon (window, desktop entry).
+        {"Icon/sansu", DrawnPicture{[](const DrawTools& tools, std::string& error) {
+             return objects::app_icon(tools.numeral_font, error);
+         }}},
+
         // User-interface kit.
         drawn("UI/button_blue", [] { return ui::button(blue); }),
         drawn("UI/button_green", [] { return ui::button(green); }),
