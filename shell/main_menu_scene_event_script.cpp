@@ -71,6 +71,9 @@ void CMainMenuSceneEventScript::StartAnimation() {
     m_bPageMoveAnimation = true;
     SetLockState();
 
+    // The tiles fly in from below the screen, however tall the window.
+    for (int topic : {1, 2})
+        if (eng::GameObject* tile = Tile(topic)) PlaceBeyondTheEdgeY(*tile);
     if (eng::GameObject* upper = Tile(1))
         eng::tween::MoveY(*upper, kUpperTileY, kTileEntrySeconds)
             .SetDelay(kUpperTileEntryDelay)

@@ -1,5 +1,6 @@
 #include "shell/menu_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -29,6 +30,16 @@ eng::Vec2 ScreenSizeInLayerUnits(const eng::GameObject& object) {
     eng::Screen& screen = object.runtime().screen();
     if (const auto* canvas = root->GetComponent<eng::Canvas>()) return screen.CanvasSize(canvas->Match());
     return screen.CanvasSize(screen.CameraMatch());
+}
+
+float BeyondTheEdge(float distance, float layerSize, float objectSize) {
+    return std::max(distance, (layerSize + objectSize) * 0.5f);
+}
+
+void PlaceBeyondTheEdgeY(eng::GameObject& tile) {
+    const float y = tile.transform().position().y;
+    const float layerHeight = ScreenSizeInLayerUnits(tile).y;
+    tile.transform().SetPositionY(std::copysign(BeyondTheEdge(std::abs(y), layerHeight, tile.transform().size().y), y));
 }
 
 float TopBarRestY(const eng::GameObject& topBar) {

@@ -15,6 +15,14 @@ namespace sansu {
 // else the main camera's mapping).
 eng::Vec2 ScreenSizeInLayerUnits(const eng::GameObject& object);
 
+// A distance from the layer's centre that puts an object `objectSize` long (on that axis)
+// wholly outside a layer `layerSize` long: `distance` when it already does, else just
+// beyond the layer's edge (windows larger than the reference canvas).
+float BeyondTheEdge(float distance, float layerSize, float objectSize);
+
+// `tile` placed beyond the edge its vertical position points to, when the layer shows it.
+void PlaceBeyondTheEdgeY(eng::GameObject& tile);
+
 // Where the top bar rests, as its local y: half the height of its parent's rectangle minus
 // 71, or minus 66 on screens more than twice as tall as wide, less what the bar's anchor
 // adds (a bar anchored to the top edge rests at the same local y at every screen height).

@@ -4,6 +4,7 @@
 // resize in the middle of a scene keeps it so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/core/runtime.h"
 #include "engine/headless/headless_app.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/ui/canvas.h"
 #include "shell/congratulation_dialog_manager.h"
 #include "support/game_app.h"
 #include "support/screen_layout_check.h"
@@ -81,6 +83,39 @@ TEST_P(ScreenShapes, MainMenuOnTheLastPage) {
     auto app = Open("MainMenuScene", GetParam().pixels, {{"PlayModeNumber", 0}, {"SelectMainMenuNumber", 16}});
     app->Wait(2.5f);
     ExpectUsable(*app, {"Prev_Button", "Menu_15_StartButton", "Menu_16_StartButton"});
+}
+
+// Whether any part of `object` (in the layer of its root canvas) is on the screen.
+bool OnScreen(eng::HeadlessApp& app, const eng::GameObject& object) {
+    const eng::GameObject* root = &object;
+    while (root->parent()) root = root->parent();
+    const float match = root->GetComponent<eng::Canvas>()->Match();
+    const eng::Transform& t = object.transform();
+    eng::Screen& screen = app.runtime().screen();
+    const eng::Vec2 lo = screen.CanvasToPixel(t.LocalToWorld().Apply(t.RectMin()), match);
+    const eng::Vec2 hi = screen.CanvasToPixel(t.LocalToWorld().Apply(t.RectMax()), match);
+    const eng::Vec2 size = screen.SizePixels();
+    return std::max(lo.x, hi.x) > 0 && std::min(lo.x, hi.x) < size.x && std::max(lo.y, hi.y) > 0 &&
+           std::min(lo.y, hi.y) < size.y;
+}
+
+// Tiles fly in from beyond the screen's edge and slide in from beyond its side.
+TEST_P(ScreenShapes, MainMenuTilesArriveFromOffScreen) {
+    auto app = Open("MainMenuScene", GetParam().pixels, {{"PlayModeNumber", 0}});
+    EXPECT_FALSE(OnScreen(*app, *app->runtime().Find("Menu1")));
+    EXPECT_FALSE(OnScreen(*app, *app->runtime().Find("Menu2")));
+    app->Wait(2.0f);
+    EXPECT_TRUE(OnScreen(*app, *app->runtime().Find("Menu1")));
+    app->Tap("Next_Button");
+    // The slide begins when the press animation ends: page 2 is shown, its tiles aside.
+    const eng::GameObject* page2 = app->runtime().Find("Page2");
+    for (int frame = 0; frame < 60 && !page2->transform().VisibleByScale(); ++frame) app->Frame();
+    ASSERT_TRUE(page2->transform().VisibleByScale());
+    EXPECT_FALSE(OnScreen(*app, *app->runtime().Find("Menu3")));
+    app->Wait(1.0f);
+    EXPECT_TRUE(OnScreen(*app, *app->runtime().Find("Menu3")));
+    EXPECT_FALSE(OnScreen(*app, *app->runtime().Find("Menu1")) &&
+                 app->runtime().Find("Page1")->transform().VisibleByScale());
 }
 
 TEST_P(ScreenShapes, SubMenuWithFourItems) {
