@@ -37,7 +37,8 @@ void CAnalytice::SetCanvasScalerMatch() {
     for (eng::GameObject* root : runtime().Roots()) {
         if (root->IsPersistent() || root->name() == kCanvas || root->name() == kTopBarCanvas) continue;
         if (!root->GetComponent<eng::Canvas>()) continue;
-        if (auto* scaler = root->GetComponent<eng::CanvasScaler>()) scaler->SetTallScreenMatch(kTallRatio, kTallCanvasMatch);
+        if (auto* scaler = root->GetComponent<eng::CanvasScaler>())
+            scaler->SetTallScreenMatch(kTallRatio, kTallCanvasMatch);
     }
 }
 

@@ -33,7 +33,9 @@ void CMainMenuSceneEventScript::FlyOut(void (CMainMenuSceneEventScript::*onDone)
     }
     auto done = eng::Guard(this, [this, onDone] { (this->*onDone)(); });
     if (eng::GameObject* topBar = FindMenuObject("TopBar", kWho))
-        eng::tween::LocalMoveY(*topBar, kFlyOutY, kTopBarFlyOutSeconds).SetDelay(kBarFlyOutDelay).OnComplete(std::move(done));
+        eng::tween::LocalMoveY(*topBar, kFlyOutY, kTopBarFlyOutSeconds)
+            .SetDelay(kBarFlyOutDelay)
+            .OnComplete(std::move(done));
     else // without the bar the fly-out still ends on time
         eng::tween::DelayedCall(*this, kBarFlyOutDelay + kTopBarFlyOutSeconds, std::move(done));
     if (eng::GameObject* bottomBar = FindMenuObject("BottomBar", kWho))

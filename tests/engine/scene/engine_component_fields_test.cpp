@@ -134,7 +134,8 @@ TEST_F(FieldsOfEngineComponents, OutOfRangeAndUnknownValuesAreErrors) {
     const std::string all = Joined(errors);
     for (const char* fragment :
          {"component 'CanvasScaler': field 'match' must be between 0 and 1 (got 1.5)",
-          "component 'CanvasScaler': field 'safeArea' must be [width, height], above 0 and at most 750 x 1334 (got [800, 1334])",
+          "component 'CanvasScaler': field 'safeArea' must be [width, height], above 0 and at most 750 x 1334 "
+          "(got [800, 1334])",
           "component 'AudioSource': field 'volume' must be between 0 and 1 (got -1)",
           "component 'Text': field 'alignment' has unknown value 'Centre'",
           "component 'Text': field 'fontSize' must be at least 1 (got 0)",
