@@ -32,6 +32,7 @@ int RunHeadless(const eng::sdl::CommandLine& options, const std::filesystem::pat
     if (options.dataDir) config.prefsFile = eng::PrefFileIn(*options.dataDir);
     if (options.seed) config.seed = *options.seed;
     if (options.clockUtcTicks) config.startUtcTicks = *options.clockUtcTicks;
+    if (options.size) config.screen = *options.size;
     config.registry = sansu::MakeGameRegistry();
     config.startScene = sansu::ChooseStartScene(config.assetsDir, options.scene);
     config.fonts = Fonts(options);

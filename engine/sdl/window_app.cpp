@@ -1,6 +1,7 @@
 #include "engine/sdl/window_app.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +57,15 @@ Vec2 OutputSize(SDL_Renderer* renderer) {
     return {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
 }
 
+void SetWindowIcon(SDL_Window* window, const std::filesystem::path& file) {
+    const SurfacePtr icon(IMG_Load(file.string().c_str()));
+    if (!icon) {
+        LogWarning("the window has no icon: cannot read " + file.string() + " (" + IMG_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window, icon.get());
+}
+
 Vec2 WindowPoints(SDL_Window* window) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -69,8 +79,8 @@ WindowSize FitWindowToDisplay(int usableWidth, int usableHeight) {
     const float scale = std::min({1.0f, usableWidth * kMargin / kReferenceResolution.x,
                                   usableHeight * kMargin / kReferenceResolution.y});
     const float s = scale > 0 ? scale : 0.5f;
-    return {std::max(1, static_cast<int>(std::lround(kReferenceResolution.x * s))),
-            std::max(1, static_cast<int>(std::lround(kReferenceResolution.y * s)))};
+    return {std::max(kMinimumWindowSize.width, static_cast<int>(std::lround(kReferenceResolution.x * s))),
+            std::max(kMinimumWindowSize.height, static_cast<int>(std::lround(kReferenceResolution.y * s)))};
 }
 
 int RunWindowApp(WindowAppConfig config) {
@@ -102,6 +112,9 @@ int RunWindowApp(WindowAppConfig config) {
         LogError(std::string("cannot make a renderer: ") + SDL_GetError());
         return 1;
     }
+    // After the renderer: making an OpenGL renderer may make the window afresh.
+    SDL_SetWindowMinimumSize(window.get(), kMinimumWindowSize.width, kMinimumWindowSize.height);
+    SetWindowIcon(window.get(), config.assetsDir / kWindowIconFile);
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer.get(), &info) == 0)
         LogInfo(std::string("renderer: ") + (info.name ? info.name : "?") +

@@ -29,6 +29,9 @@ TEST(WindowSizeTest, PortraitWindowFitsTheDisplay) {
     const auto unknown = eng::sdl::FitWindowToDisplay(0, 0);
     EXPECT_GT(unknown.width, 0);
     EXPECT_GT(unknown.height, 0);
+    const auto tiny = eng::sdl::FitWindowToDisplay(320, 480); // never below the smallest usable window
+    EXPECT_EQ(tiny.width, eng::sdl::kMinimumWindowSize.width);
+    EXPECT_EQ(tiny.height, eng::sdl::kMinimumWindowSize.height);
 }
 
 // Remembers whether the back key was seen in an update.
@@ -154,6 +157,7 @@ TEST(WindowRunTest, OpensTheTestSceneAndQuitsCleanly) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("renderer: "), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("error"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("no icon"), std::string::npos) << r.err;
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data")); // the progress store's folder
 }
 
