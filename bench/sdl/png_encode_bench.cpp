@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/registry/game_registry.h"
+#include "engine/core/screen.h"
 #include "engine/headless/headless_app.h"
 #include "engine/sdl/font_cache.h"
 #include "engine/sdl/font_locator.h"
@@ -21,6 +22,10 @@
 
 namespace {
 
+// Screenshots at the reference size, as scripted runs write them by default.
+constexpr int kShotWidth = static_cast<int>(eng::kReferenceResolution.x);
+constexpr int kShotHeight = static_cast<int>(eng::kReferenceResolution.y);
+
 struct Frame {
     std::vector<uint32_t> pixels;
     int width = 0, height = 0;
@@ -29,12 +34,12 @@ struct Frame {
 // The scene's frame after `seconds` of play, drawn by the scripted runs' renderer.
 Frame DrawScene(const std::string& scene, float seconds) {
     auto session = eng::sdl::SdlSession::Start(eng::sdl::SdlSession::kNone);
-    auto target = eng::sdl::OffscreenTarget::Create(eng::sdl::kShotWidth, eng::sdl::kShotHeight);
+    auto target = eng::sdl::OffscreenTarget::Create(kShotWidth, kShotHeight);
     Frame frame;
     if (!session || !target) return frame;
     eng::HeadlessOptions options;
     options.registry = sansu::MakeGameRegistry();
-    options.screenPixels = {static_cast<float>(eng::sdl::kShotWidth), static_cast<float>(eng::sdl::kShotHeight)};
+    options.screenPixels = eng::kReferenceResolution;
     eng::HeadlessApp app(std::move(options));
     {
         eng::sdl::SceneRenderer renderer(
