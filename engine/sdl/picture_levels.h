@@ -19,6 +19,9 @@ public:
     // The picture at 1 / 2^level of its size (level 0 is the full picture); levels past the
     // smallest give the smallest.
     const PremultipliedImage& Level(int level);
+    // How far from the picture's centre its farthest pixel that is not clear lies (pixels
+    // of the full picture, worked out on first use).
+    float ContentRadius();
     // How many levels there are down to one pixel.
     int LevelCount() const;
     size_t bytes() const;
@@ -26,6 +29,7 @@ public:
 private:
     SpanImage m_full;
     std::vector<std::unique_ptr<PremultipliedImage>> m_smaller; // level 1, 2, ...
+    float m_contentRadius = -1;                                  // not worked out yet
 };
 
 } // namespace eng::sdl

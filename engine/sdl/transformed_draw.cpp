@@ -26,6 +26,8 @@ struct Plan {
     // Tint times opacity per channel, 0-256.
     uint32_t mr = 256, mg = 256, mb = 256, ma = 256;
     PixelRect bounds; // target pixels that may be touched
+    // The circle holding the region's visible pixels (source pixels); radius < 0: none.
+    float cx = 0, cy = 0, radius = -1;
 };
 
 uint32_t Factor(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256.0f)); }
@@ -68,6 +70,11 @@ bool MakePlan(const TransformedDraw& draw, const PixelRect& clip, Plan& plan) {
     plan.itx = inv.a * 0.5f + inv.c * 0.5f + inv.tx + plan.rx0;
     plan.ity = inv.b * 0.5f + inv.d * 0.5f + inv.ty + plan.ry0;
 
+    if (draw.contentRadius >= 0 && std::isfinite(draw.contentRadius)) {
+        plan.cx = draw.regionX + draw.regionW * 0.5f;
+        plan.cy = draw.regionY + draw.regionH * 0.5f;
+        plan.radius = draw.contentRadius + 1.5f; // the taps of a sample reach a texel further
+    }
     plan.soft = draw.softEdges;
     if (plan.soft) {
         // Source pixels one target pixel spans along each source axis.
@@ -150,6 +157,18 @@ void DrawRow(const Plan& plan, const SurfaceView& target, int y, int x0, int x1)
     // Pixels with any coverage.
     Solve(su, plan.ia, plan.rx0 - plan.bandU - 0.5f, plan.rx1 + plan.bandU + 0.5f, false, first, end);
     Solve(sv, plan.ib, plan.ry0 - plan.bandV - 0.5f, plan.ry1 + plan.bandV + 0.5f, false, first, end);
+    if (plan.radius >= 0) {
+        // And inside the circle of visible pixels: (su + ia x - cx)^2 + (sv + ib x - cy)^2 <= r^2.
+        const float du = su - plan.cx, dv = sv - plan.cy;
+        const float a = plan.ia * plan.ia + plan.ib * plan.ib, b = 2 * (plan.ia * du + plan.ib * dv);
+        const float c = du * du + dv * dv - plan.radius * plan.radius;
+        const float discriminant = b * b - 4 * a * c;
+        if (!(a > 0) || !(discriminant >= 0)) return;
+        const float root = std::sqrt(discriminant);
+        const float from = (-b - root) / (2 * a), to = (-b + root) / (2 * a);
+        first = std::max(first, static_cast<int>(std::floor(std::max(from, -1e7f))));
+        end = std::min(end, static_cast<int>(std::ceil(std::min(to, 1e7f))) + 1);
+    }
     first = std::max(first, x0);
     end = std::min(end, x1);
     if (first >= end) return;

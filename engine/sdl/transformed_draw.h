@@ -19,6 +19,10 @@ struct TransformedDraw {
     Affine2 map;
     Color tint;            // red, green and blue multiply the picture; alpha is its opacity
     bool softEdges = true; // anti-alias the region's edges over one pixel (turned pictures)
+    // When not negative: every pixel of the region that is not clear lies within this
+    // distance (source pixels) of the region's centre, so what lies beyond is skipped
+    // (round pictures turned inside a square: rays, discs, clock faces).
+    float contentRadius = -1;
 };
 
 // Draws inside `clip`, which must lie inside the target. Singular maps, empty regions and

@@ -141,6 +141,10 @@ void TransformedSpriteCache::DrawDirect(const SurfaceView& target, const SpriteP
     draw.map = {m.a * scale, m.b * scale, m.c * scaleY, m.d * scaleY, m.tx, m.ty};
     draw.tint = tint;
     draw.softEdges = softEdges;
+    // A whole turned picture is drawn only where its visible pixels can land.
+    const bool whole = region.x == 0 && region.y == 0 && region.w == picture.levels->full().width() &&
+                       region.h == picture.levels->full().height();
+    if (whole && softEdges) draw.contentRadius = picture.levels->ContentRadius() / std::min(scale, scaleY) + 1.0f;
     const PixelRect bounds = TransformedBounds(draw, target.Bounds());
     if (bounds.Empty()) return;
     const int64_t area = static_cast<int64_t>(bounds.x1 - bounds.x0) * (bounds.y1 - bounds.y0);

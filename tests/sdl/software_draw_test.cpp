@@ -208,6 +208,31 @@ TEST(TransformedDrawTest, TintAndOpacityMultiplyAndTheClipHolds) {
     EXPECT_EQ(canvas.At(30, 30), 0xFF000000u); // the clip's end is outside it
 }
 
+TEST(TransformedDrawTest, SkippingBeyondTheContentRadiusKeepsThePicture) {
+    // A disc in a square picture, turned and grown: drawn with and without its radius.
+    std::vector<uint32_t> straight(64 * 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - 32, dy = static_cast<float>(y) + 0.5f - 32;
+            straight[static_cast<size_t>(y) * 64 + x] = dx * dx + dy * dy < 24 * 24 ? 0xFFE0A020u : 0u;
+        }
+    const PremultipliedImage disc = Premultiply(straight.data(), 64, 64, 64);
+    const float k = 3.0f * std::cos(0.4f), s = 3.0f * std::sin(0.4f);
+    TransformedDraw draw;
+    draw.source = &disc;
+    draw.regionW = draw.regionH = 64;
+    draw.map = {k, s, -s, k, 100, 10};
+    Canvas plain(260, 260), skipping(260, 260);
+    DrawTransformed(draw, plain.View(), plain.View().Bounds());
+    draw.contentRadius = 24 * 1.4143f; // the farthest corner of a pixel on the disc's edge
+    DrawTransformed(draw, skipping.View(), skipping.View().Bounds());
+    // Rows start their fixed-point steps at another pixel: a level of rounding at most.
+    int worst = 0;
+    for (size_t i = 0; i < plain.pixels.size(); ++i)
+        worst = std::max(worst, ChannelDifference(plain.pixels[i], skipping.pixels[i]));
+    EXPECT_LE(worst, 1);
+}
+
 TEST(TransformedDrawTest, BadDrawsDrawNothing) {
     const PremultipliedImage picture = Striped(8, 8);
     struct Case {
