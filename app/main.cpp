@@ -11,6 +11,7 @@
 #include "app/registry/game_registry.h"
 #include "app/start_scene.h"
 #include "engine/core/log.h"
+#include "engine/core/startup_trace.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/sdl/assets_locator.h"
 #include "engine/sdl/big_buffers.h"
@@ -37,6 +38,7 @@ int RunHeadless(const eng::sdl::CommandLine& options, const std::filesystem::pat
     config.registry = sansu::MakeGameRegistry();
     config.startScene = sansu::ChooseStartScene(config.assetsDir, options.scene);
     config.fonts = Fonts(options);
+    eng::StartupMark("fonts found");
     return eng::sdl::RunScripted(std::move(config), std::cout, std::cerr);
 }
 
@@ -68,16 +70,20 @@ int RunWindow(const eng::sdl::CommandLine& options, const std::filesystem::path&
     std::filesystem::create_directories(dataDir, ec);
     if (ec) eng::LogWarning("cannot make the data folder " + dataDir.string() + ": " + ec.message());
     config.prefs = eng::PrefStore::Open(eng::PrefFileIn(dataDir));
+    eng::StartupMark("prefs open");
     config.registry = sansu::MakeGameRegistry();
+    eng::StartupMark("registry");
     config.seed = options.seed ? *options.seed : std::random_device{}();
     config.startScene = sansu::ChooseStartScene(config.assetsDir, options.scene);
     config.fonts = Fonts(options);
+    eng::StartupMark("fonts found");
     return eng::sdl::RunWindowApp(std::move(config));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    eng::StartupMark("main");
     eng::sdl::ReturnBigBuffersWhenFreed();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = eng::sdl::ParseCommandLine(args);

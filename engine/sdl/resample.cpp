@@ -6,18 +6,56 @@
 
 #include "engine/sdl/parallel.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace eng::sdl {
 namespace {
 
-inline uint32_t PremultiplyPixel(uint32_t p) {
-    const uint32_t a = p >> 24;
-    if (a == 255) return p;
-    if (a == 0) return 0;
-    const uint32_t r = ((p >> 16) & 0xFF) * a / 255, g = ((p >> 8) & 0xFF) * a / 255, b = (p & 0xFF) * a / 255;
-    return (a << 24) | (r << 16) | (g << 8) | b;
+constexpr int64_t kParallelWork = 256 * 1024; // samples
+
+// Red, green and blue times alpha / 255, truncated (x * 255 / 255 is x, x * 0 is 0).
+inline uint32_t PremultiplyPixel(uint32_t p, bool redBlueSwapped) {
+    const uint32_t a = p >> 24, hi = (p >> 16) & 0xFFu, lo = p & 0xFFu, g = (p >> 8) & 0xFFu;
+    const uint32_t r = redBlueSwapped ? lo : hi, b = redBlueSwapped ? hi : lo;
+    return a << 24 | (r * a / 255) << 16 | (g * a / 255) << 8 | (b * a / 255);
 }
 
-constexpr int64_t kParallelWork = 256 * 1024; // samples
+#ifdef __SSE2__
+// t / 255 for 16-bit lanes t <= 255 * 255: (t + 1 + (t >> 8)) >> 8.
+inline __m128i Div255(__m128i t) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_set1_epi16(1)), _mm_srli_epi16(t, 8)), 8);
+}
+
+// Two pixels widened to 16-bit channels, times their alpha (the alpha lane times 255).
+inline __m128i PremultiplyWide(__m128i wide) {
+    __m128i alpha = _mm_shufflelo_epi16(wide, _MM_SHUFFLE(3, 3, 3, 3));
+    alpha = _mm_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i keepAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    alpha = _mm_or_si128(_mm_andnot_si128(_mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0), alpha), keepAlpha);
+    return Div255(_mm_mullo_epi16(wide, alpha));
+}
+#endif
+
+void PremultiplyRow(const uint32_t* in, uint32_t* out, int width, bool redBlueSwapped) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= width; x += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        if (redBlueSwapped) {
+            const __m128i rb = _mm_set1_epi32(0x00FF00FF);
+            const __m128i swapped = _mm_and_si128(_mm_or_si128(_mm_slli_epi32(p, 16), _mm_srli_epi32(p, 16)), rb);
+            p = _mm_or_si128(_mm_andnot_si128(rb, p), swapped);
+        }
+        const __m128i low = PremultiplyWide(_mm_unpacklo_epi8(p, zero));
+        const __m128i high = PremultiplyWide(_mm_unpackhi_epi8(p, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < width; ++x) out[x] = PremultiplyPixel(in[x], redBlueSwapped);
+}
 
 // Linear blend of two premultiplied pixels, weight 0-256 for `b`.
 inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {
@@ -104,11 +142,8 @@ PremultipliedImage Premultiply(const uint32_t* pixels, int width, int height, in
     out.height = height;
     out.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            uint32_t p = pixels[static_cast<std::ptrdiff_t>(y) * pitchPixels + x];
-            if (redBlueSwapped) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-            out.pixels[static_cast<size_t>(y) * width + x] = PremultiplyPixel(p);
-        }
+        PremultiplyRow(pixels + static_cast<std::ptrdiff_t>(y) * pitchPixels,
+                       out.pixels.data() + static_cast<size_t>(y) * width, width, redBlueSwapped);
     return out;
 }
 

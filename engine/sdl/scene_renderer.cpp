@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/runtime.h"
+#include "engine/core/startup_trace.h"
 #include "engine/resources/resources.h"
 #include "engine/sdl/draw_geometry.h"
 #include "engine/sdl/render_primitives.h"
@@ -37,6 +38,16 @@ SurfaceView ViewOf(SDL_Surface* surface) {
     const Uint32 format = surface->format->format;
     if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return {};
     return {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+}
+
+// The pictures an object's images and particles draw.
+template <typename F>
+void ForEachSprite(const GameObject& object, F&& use) {
+    for (const auto& component : object.Components()) {
+        if (auto* image = dynamic_cast<const Image*>(component.get()); image && image->sprite()) use(image->sprite());
+        else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get()); particles && particles->sprite())
+            use(particles->sprite());
+    }
 }
 
 Affine2 EntryToPixel(Runtime& runtime, const DrawEntry& entry) {
@@ -70,7 +81,7 @@ SurfaceView SceneRenderer::Target() const {
 }
 
 std::vector<bool> SceneRenderer::Cull(Runtime& runtime, const std::vector<DrawEntry>& order,
-                                      const std::vector<Affine2>& toPixel) {
+                                      const std::vector<Affine2>& toPixel, std::vector<Sprite*>* undecoded) {
     const Vec2 size = runtime.screen().SizePixels();
     Occluders occluders({0, 0, static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))});
     std::vector<bool> hidden(order.size(), false);
@@ -101,7 +112,13 @@ std::vector<bool> SceneRenderer::Cull(Runtime& runtime, const std::vector<DrawEn
         }
         // A panel of one colour hides what lies below; a picture only when it has no clear pixel.
         if (image->preserveAspect() || ToByte(entry.alpha * image->color().a) != 255) continue;
-        if (!image->sprite() || m_sprites->Get(*image->sprite()).opaque) occluders.Add(rect);
+        if (!image->sprite()) {
+            occluders.Add(rect);
+        } else if (!m_sprites->IsLoaded(*image->sprite())) {
+            if (undecoded) undecoded->push_back(image->sprite().get());
+        } else if (m_sprites->Get(*image->sprite()).opaque) {
+            occluders.Add(rect);
+        }
     }
     m_covered = m_covered || occluders.HidesScreen();
     return hidden;
@@ -113,33 +130,32 @@ void SceneRenderer::Draw(Runtime& runtime) {
     std::vector<Affine2> toPixel;
     toPixel.reserve(order.size());
     for (const DrawEntry& entry : order) toPixel.push_back(EntryToPixel(runtime, entry));
-    const std::vector<bool> hidden = Cull(runtime, order, toPixel);
-    m_hidden = static_cast<size_t>(std::count(hidden.begin(), hidden.end(), true));
-    // Pictures of what can be seen are decoded together now; those of what is hidden in
-    // the background, for when it shows.
-    std::vector<Sprite*> needed;
+    // Pictures of what can be seen are decoded together now, with those whose opacity
+    // decides what is seen; those of what is hidden in the background, for when it shows.
+    std::vector<Sprite*> undecoded;
+    std::vector<bool> hidden = Cull(runtime, order, toPixel, &undecoded);
+    const bool recull = !undecoded.empty();
+    std::vector<Sprite*> needed = std::move(undecoded);
+    for (size_t i = 0; i < order.size(); ++i)
+        if (!hidden[i]) ForEachSprite(*order[i].object, [&](const std::shared_ptr<Sprite>& s) { needed.push_back(s.get()); });
+    StartupMark("draw: culled");
+    m_sprites->Prepare(needed);
+    StartupMark("draw: decoded");
+    if (recull) hidden = Cull(runtime, order, toPixel); // with every opacity known
     std::vector<std::shared_ptr<Sprite>> later;
     for (size_t i = 0; i < order.size(); ++i)
-        for (const auto& component : order[i].object->Components()) {
-            const std::shared_ptr<Sprite>* sprite = nullptr;
-            if (auto* image = dynamic_cast<const Image*>(component.get()); image && image->sprite())
-                sprite = &image->sprite();
-            else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get()); particles && particles->sprite())
-                sprite = &particles->sprite();
-            if (!sprite) continue;
-            if (!hidden[i]) needed.push_back(sprite->get());
-            else later.push_back(*sprite);
-        }
+        if (hidden[i]) ForEachSprite(*order[i].object, [&](const std::shared_ptr<Sprite>& s) { later.push_back(s); });
     m_sprites->Prefetch(later);
-    m_sprites->Prepare(needed);
+    m_hidden = static_cast<size_t>(std::count(hidden.begin(), hidden.end(), true));
     // Nothing needs clearing when an opaque picture covers the screen.
     if (!m_covered) {
         SDL_SetRenderDrawColor(m_renderer, ToByte(m_clear.r), ToByte(m_clear.g), ToByte(m_clear.b), 255);
         SDL_RenderClear(m_renderer);
     }
     PrepareHidden(runtime, order, toPixel, hidden, target);
+    StartupMark("draw: hidden prepared");
     for (size_t i = 0; i < order.size(); ++i)
-        if (!hidden[i]) DrawObject(runtime, order[i], toPixel[i], target);
+        if (!hidden[i]) { DrawObject(runtime, order[i], toPixel[i], target); StartupMark(order[i].object->name().c_str()); }
     if (target) SDL_RenderFlush(m_renderer);
     m_text->EndFrame();
     m_sprites->EndFrame();

@@ -25,6 +25,7 @@ class Image;
 class LineRenderer;
 class ParticleSystem;
 struct DrawEntry;
+struct Sprite;
 }
 
 namespace eng::sdl {
@@ -63,8 +64,10 @@ public:
 private:
     SurfaceView Target() const;
     // Which entries cannot be seen: inside an opaque picture drawn above them, off the
-    // screen, or below one covering the whole screen.
-    std::vector<bool> Cull(Runtime& runtime, const std::vector<DrawEntry>& order, const std::vector<Affine2>& toPixel);
+    // screen, or below one covering the whole screen. A picture not decoded yet hides
+    // nothing; with `undecoded` given, those whose opacity would count are added to it.
+    std::vector<bool> Cull(Runtime& runtime, const std::vector<DrawEntry>& order, const std::vector<Affine2>& toPixel,
+                           std::vector<Sprite*>* undecoded = nullptr);
     void DrawObject(Runtime& runtime, const DrawEntry& entry, const Affine2& localToPixel, const SurfaceView& target);
     // Makes what hidden entries will need when they show, within a budget per frame: the
     // copies of their pictures, and (under a cover) their texts.

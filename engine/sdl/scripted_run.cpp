@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/startup_trace.h"
 #include "engine/headless/headless_app.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/sdl/font_cache.h"
@@ -35,6 +36,7 @@ int RunScripted(ScriptedRunConfig config, std::ostream& out, std::ostream& err) 
         err << error << std::endl;
         return kScriptFailed;
     }
+    StartupMark("sdl started");
     auto target = OffscreenTarget::Create(config.screen.width, config.screen.height, &error);
     if (!target) {
         err << error << std::endl;
@@ -55,16 +57,23 @@ int RunScripted(ScriptedRunConfig config, std::ostream& out, std::ostream& err) 
         options.screenPixels = {static_cast<float>(config.screen.width), static_cast<float>(config.screen.height)};
         options.captureLog = false;
         HeadlessApp app(std::move(options));
+        StartupMark("app made");
         SceneRenderer renderer(target->renderer(), std::make_shared<FontCache>(std::move(config.fonts)),
                                target->surface());
 
+        StartupMark("renderer ready");
         if (!app.LoadScene(config.startScene)) {
             err << "cannot start: the scene '" << config.startScene << "' does not load" << std::endl;
         } else {
+            StartupMark("scene loaded");
             app.Frame(); // the first frame, as the window would show it
+            StartupMark("first frame stepped");
             ShotWriter shots = [&](const std::filesystem::path& file, std::string& why) {
                 renderer.DrawSettled(app.runtime());
-                return target->SavePng(file, &why);
+                StartupMark("shot drawn");
+                const bool saved = target->SavePng(file, &why);
+                StartupDone("shot written");
+                return saved;
             };
             ScriptRunner runner(app, config.outDir, shots, out, err);
             result = runner.Run(script.commands) ? kScriptPassed : kScriptFailed;

@@ -13,6 +13,21 @@ uint32_t KindOf(uint32_t pixel) {
     return a == 0 ? 0u : a == 255 ? 1u : 2u;
 }
 
+// Where the run of pixels of `kind` that starts at x ends: four pixels at a time while all
+// four are of that kind (their alphas all 0, all 255, or all in between).
+int RunEnd(const uint32_t* row, int x, int width, uint32_t kind) {
+    int end = x + 1;
+    for (; end + 4 <= width; end += 4) {
+        const uint32_t a0 = row[end] >> 24, a1 = row[end + 1] >> 24, a2 = row[end + 2] >> 24, a3 = row[end + 3] >> 24;
+        const bool same = kind == 0   ? (a0 | a1 | a2 | a3) == 0
+                          : kind == 1 ? (a0 & a1 & a2 & a3) == 255
+                                      : (a0 - 1 < 254) & (a1 - 1 < 254) & (a2 - 1 < 254) & (a3 - 1 < 254);
+        if (!same) break;
+    }
+    while (end < width && KindOf(row[end]) == kind) ++end;
+    return end;
+}
+
 } // namespace
 
 SpanImage::SpanImage(PremultipliedImage image) : m_image(std::move(image)) {
@@ -25,8 +40,7 @@ SpanImage::SpanImage(PremultipliedImage image) : m_image(std::move(image)) {
         const uint32_t* row = m_image.pixels.data() + static_cast<size_t>(y) * w;
         for (int x = 0; x < w;) {
             const uint32_t kind = KindOf(row[x]);
-            int end = x + 1;
-            while (end < w && KindOf(row[end]) == kind) ++end;
+            const int end = RunEnd(row, x, w, kind);
             m_runs.push_back(kind << kKindShift | static_cast<uint32_t>(end - x));
             m_opaque = m_opaque && kind == kOpaque;
             m_visible = m_visible || kind != kClear;

@@ -218,9 +218,14 @@ void SpriteTextures::Prepare(const std::vector<Sprite*>& sprites) {
         }
         fresh.push_back(sprite);
     }
+    // Largest first, each its own piece: the caller takes the largest, the pool the rest
+    // in turn, so the wait is about the largest picture's decode.
+    std::stable_sort(fresh.begin(), fresh.end(), [](const Sprite* a, const Sprite* b) {
+        return static_cast<int64_t>(a->width) * a->height > static_cast<int64_t>(b->width) * b->height;
+    });
     std::vector<Decoded> decoded(fresh.size());
     const Keep keep = m_keep;
-    ParallelFor(static_cast<int>(fresh.size()), std::min<int>(WorkerCount(), static_cast<int>(fresh.size())),
+    ParallelFor(static_cast<int>(fresh.size()), static_cast<int>(fresh.size()),
                 [&](int begin, int end) {
                     for (int i = begin; i < end; ++i)
                         decoded[static_cast<size_t>(i)] = DecodeFile(fresh[static_cast<size_t>(i)]->file, keep);

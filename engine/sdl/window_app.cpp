@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/startup_trace.h"
 #include "engine/input/input.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/sdl/font_cache.h"
@@ -103,6 +104,7 @@ int RunWindowApp(WindowAppConfig config) {
                          : "cannot start the window system: " + error);
         return 1;
     }
+    StartupMark("video started");
     if (std::string why; !HasUsableDisplay(why)) {
         LogError("no usable display to open a window on (" + why + ")" + kNoDisplayHint);
         return 1;
@@ -117,7 +119,9 @@ int RunWindowApp(WindowAppConfig config) {
         LogError(std::string("cannot open a window: ") + SDL_GetError());
         return 1;
     }
+    StartupMark("window made");
     RendererPtr renderer(CreateRenderer(window.get()));
+    StartupMark("renderer made");
     if (!renderer) {
         LogError(std::string("cannot make a renderer: ") + SDL_GetError());
         return 1;
@@ -130,6 +134,7 @@ int RunWindowApp(WindowAppConfig config) {
         LogInfo(std::string("renderer: ") + (info.name ? info.name : "?") +
                 ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
 
+    StartupMark("icon set");
     auto services = std::make_shared<WindowAppServices>(window.get());
     InputBridge bridge;
     bridge.SetSizes(WindowPoints(window.get()), OutputSize(renderer.get()));
@@ -141,16 +146,19 @@ int RunWindowApp(WindowAppConfig config) {
         options.seed = config.seed;
         options.prefs = std::move(config.prefs);
         options.audio = MixerAudioBackend::OpenOrSilent();
+        StartupMark("audio opened");
         options.app = services;
         options.registry = config.registry;
         options.screenPixels = OutputSize(renderer.get());
         Runtime runtime(std::move(options));
         SceneRenderer scene(renderer.get(), std::make_shared<FontCache>(std::move(config.fonts), kOpenFontFaces));
 
+        StartupMark("renderer ready");
         if (!runtime.LoadSceneNow(config.startScene)) {
             LogError("cannot start: the scene '" + config.startScene + "' does not load");
             exitCode = 1;
         }
+        StartupMark("scene loaded");
         Uint64 previous = SDL_GetPerformanceCounter();
         const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
         double deadline = static_cast<double>(previous) / ticksPerSecond; // start of the next frame
@@ -176,8 +184,11 @@ int RunWindowApp(WindowAppConfig config) {
             // A frame that loaded a scene is not shown: its objects start in the next frame
             // (until then the window keeps the frame before, the old scene's cover).
             if (runtime.SceneLoadHistory().size() == loads) {
+                StartupMark("frame stepped");
                 scene.Draw(runtime);
+                StartupMark("frame drawn");
                 SDL_RenderPresent(renderer.get());
+                StartupDone("first frame shown");
             }
 
             // Keep the requested rate; vsync alone already paces the default 60.
