@@ -1,6 +1,7 @@
 // sansu: the arithmetic app for first graders. Opens the window, or runs a script
 // without one (--headless); see docs/frontend.md.
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <string>
@@ -22,8 +23,9 @@
 
 namespace {
 
-eng::sdl::FontSet Fonts(const eng::sdl::CommandLine& options) {
-    return options.font ? eng::sdl::FontSetFromFile(options.font->string()) : eng::sdl::FindJapaneseFonts();
+std::function<eng::sdl::FontSet()> FontFinder(const eng::sdl::CommandLine& options) {
+    if (!options.font) return eng::sdl::FindJapaneseFonts;
+    return [file = options.font->string()] { return eng::sdl::FontSetFromFile(file); };
 }
 
 int RunHeadless(const eng::sdl::CommandLine& options, const std::filesystem::path& assetsDir) {
@@ -37,8 +39,7 @@ int RunHeadless(const eng::sdl::CommandLine& options, const std::filesystem::pat
     if (options.size) config.screen = *options.size;
     config.registry = sansu::MakeGameRegistry();
     config.startScene = sansu::ChooseStartScene(config.assetsDir, options.scene);
-    config.fonts = Fonts(options);
-    eng::StartupMark("fonts found");
+    config.findFonts = FontFinder(options);
     return eng::sdl::RunScripted(std::move(config), std::cout, std::cerr);
 }
 
@@ -75,8 +76,7 @@ int RunWindow(const eng::sdl::CommandLine& options, const std::filesystem::path&
     eng::StartupMark("registry");
     config.seed = options.seed ? *options.seed : std::random_device{}();
     config.startScene = sansu::ChooseStartScene(config.assetsDir, options.scene);
-    config.fonts = Fonts(options);
-    eng::StartupMark("fonts found");
+    config.findFonts = FontFinder(options);
     return eng::sdl::RunWindowApp(std::move(config));
 }
 

@@ -19,9 +19,23 @@ const char* Prefix(LogLevel level) {
     return "info";
 }
 
+thread_local std::vector<LogLine>* t_held = nullptr;
+
 } // namespace
 
+HoldThreadLog::HoldThreadLog() : m_previous(t_held) { t_held = &m_lines; }
+
+HoldThreadLog::~HoldThreadLog() { t_held = m_previous; }
+
+void LogLines(const std::vector<LogLine>& lines) {
+    for (const LogLine& line : lines) Log(line.level, line.text);
+}
+
 void Log(LogLevel level, std::string_view line) {
+    if (t_held) {
+        t_held->push_back({level, std::string(line)});
+        return;
+    }
     if (Sink()) {
         Sink()(level, line);
         return;

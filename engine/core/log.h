@@ -18,6 +18,29 @@ void Log(LogLevel level, std::string_view line);
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 LogSink SetLogSink(LogSink sink);
 
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+// While it lives, the log lines of the thread that made it are kept instead of written,
+// so that a worker thread hands them to the main thread (`LogLines`), the only one that
+// writes through the sink.
+class HoldThreadLog {
+public:
+    HoldThreadLog();
+    ~HoldThreadLog();
+    HoldThreadLog(const HoldThreadLog&) = delete;
+    HoldThreadLog& operator=(const HoldThreadLog&) = delete;
+
+    std::vector<LogLine> Take() { return std::move(m_lines); }
+
+private:
+    std::vector<LogLine> m_lines;
+    std::vector<LogLine>* m_previous;
+};
+void LogLines(const std::vector<LogLine>& lines);
+
 // Collects log lines while it lives (tests).
 class LogCapture {
 public:

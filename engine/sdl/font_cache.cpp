@@ -1,5 +1,6 @@
 #include "engine/sdl/font_cache.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace eng::sdl {
 namespace {
 
 constexpr size_t kMostNamedInOneLine = 20;
+constexpr int kFirstPixelSize = 32; // any size: every use sets its own
 
 std::string NameOf(char32_t codePoint) {
     char hex[16];
@@ -33,7 +35,47 @@ FontCache::FontCache(FontSet fonts, size_t maxOpenFonts)
     SetChosenFaces();
 }
 
-FontCache::~FontCache() = default;
+FontCache::FontCache(std::function<FontSet()> find, size_t maxOpenFonts)
+    : m_maxOpen(std::max<size_t>(maxOpenFonts, 1)), m_faces(2) {
+    m_lookup = std::thread([this, find = std::move(find)] {
+        HoldThreadLog hold;
+        m_fonts = find ? find() : FontSet{};
+        for (const auto& file : {m_fonts.regular, m_fonts.bold})
+            if (file) m_opened.emplace_back(*file, FontPtr(TTF_OpenFontIndex(file->path.c_str(), kFirstPixelSize, file->faceIndex)));
+        m_lookupLog = hold.Take();
+        SDL_TLSCleanup(); // SDL's per-thread error text
+    });
+}
+
+FontCache::~FontCache() {
+    if (m_lookup.joinable()) m_lookup.join();
+}
+
+void FontCache::AwaitFonts() {
+    if (!m_lookup.joinable()) return;
+    m_lookup.join();
+    LogLines(m_lookupLog);
+    m_lookupLog.clear();
+    SetChosenFaces();
+    // A font that cannot be opened is left to Open, which says why and falls back.
+    for (auto& [file, font] : m_opened) {
+        if (!font) continue;
+        m_recent.push_front({file.path, file.faceIndex});
+        Entry entry;
+        entry.font = std::move(font);
+        entry.pixelSize = kFirstPixelSize;
+        entry.style = TTF_STYLE_NORMAL;
+        entry.recent = m_recent.begin();
+        TTF_SetFontHinting(entry.font.get(), TTF_HINTING_LIGHT);
+        m_open.emplace(m_recent.front(), std::move(entry));
+    }
+    m_opened.clear();
+}
+
+bool FontCache::HasFont() {
+    AwaitFonts();
+    return m_fonts.regular.has_value() && !m_broken;
+}
 
 int FontCache::ClampPixelSize(int pixelSize) { return std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize); }
 
@@ -43,39 +85,46 @@ void FontCache::SetChosenFaces() {
     m_faces[1] = m_fonts.bold ? Face{*m_fonts.bold, true, false} : Face{regular, false, false};
 }
 
-const FontFile* FontCache::FaceFile(int face) const {
+const FontFile* FontCache::FaceFile(int face) {
+    AwaitFonts();
     if (face < 0 || static_cast<size_t>(face) >= m_faces.size()) return nullptr;
     return &m_faces[static_cast<size_t>(face)].file;
 }
 
 TTF_Font* FontCache::Get(int face, int pixelSize, bool bold) {
     if (!HasFont() || face < 0 || static_cast<size_t>(face) >= m_faces.size()) return nullptr;
-    const Key key{face, ClampPixelSize(pixelSize), bold};
-    if (auto it = m_open.find(key); it != m_open.end()) {
-        m_recent.splice(m_recent.begin(), m_recent, it->second.recent);
-        return it->second.font.get();
+    pixelSize = ClampPixelSize(pixelSize);
+    Entry* entry = Open(face, pixelSize);
+    if (!entry) return nullptr;
+    // Bold text in a face that is not bold itself is emboldened.
+    const Face& f = m_faces[static_cast<size_t>(face)];
+    const int style = bold && !f.heavy ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+    if (entry->pixelSize != pixelSize) {
+        TTF_SetFontSize(entry->font.get(), pixelSize);
+        entry->pixelSize = pixelSize;
     }
-    TTF_Font* font = Open(face, std::get<1>(key), bold);
-    if (!font) return nullptr;
-    m_recent.push_front(key);
-    m_open.emplace(key, Entry{std::unique_ptr<TTF_Font, FontCloser>(font), m_recent.begin()});
-    while (m_open.size() > m_maxOpen) {
-        m_open.erase(m_recent.back());
-        m_recent.pop_back();
+    if (entry->style != style) {
+        TTF_SetFontStyle(entry->font.get(), style);
+        entry->style = style;
     }
-    return font;
+    return entry->font.get();
 }
 
-TTF_Font* FontCache::Open(int face, int pixelSize, bool bold) {
+FontCache::Entry* FontCache::Open(int face, int pixelSize) {
     const Face& f = m_faces[static_cast<size_t>(face)];
     if (f.broken) return nullptr;
+    Key key{f.file.path, f.file.faceIndex};
+    if (auto it = m_open.find(key); it != m_open.end()) {
+        m_recent.splice(m_recent.begin(), m_recent, it->second.recent);
+        return &it->second;
+    }
     TTF_Font* font = TTF_OpenFontIndex(f.file.path.c_str(), pixelSize, f.file.faceIndex);
     if (!font) {
         const std::string why = TTF_GetError();
         if (face == ChosenFace(true) && f.heavy) {
             LogWarning("bold font '" + f.file.path + "' cannot be opened (" + why + "); emboldening the regular one");
             m_faces[1] = m_faces[0];
-            return Open(face, pixelSize, bold);
+            return Open(face, pixelSize);
         }
         if (face <= 1 && m_fonts.fromCommandLine) {
             LogWarning("font '" + f.file.path + "' cannot be opened (" + why + "); using the system's Japanese font");
@@ -86,7 +135,7 @@ TTF_Font* FontCache::Open(int face, int pixelSize, bool bold) {
                 m_broken = true;
                 return nullptr;
             }
-            return Open(face, pixelSize, bold);
+            return Open(face, pixelSize);
         }
         if (face <= 1) {
             LogError("font '" + f.file.path + "' cannot be opened (" + why + "); texts will not be drawn");
@@ -98,9 +147,19 @@ TTF_Font* FontCache::Open(int face, int pixelSize, bool bold) {
         ForgetFace(face);
         return nullptr;
     }
-    if (bold && !f.heavy) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    return font;
+    m_recent.push_front(key);
+    Entry entry;
+    entry.font.reset(font);
+    entry.pixelSize = pixelSize;
+    entry.style = TTF_STYLE_NORMAL;
+    entry.recent = m_recent.begin();
+    Entry& opened = m_open.emplace(std::move(key), std::move(entry)).first->second;
+    while (m_open.size() > m_maxOpen) {
+        m_open.erase(m_recent.back());
+        m_recent.pop_back();
+    }
+    return &opened;
 }
 
 int FontCache::FaceFor(char32_t codePoint, int pixelSize, bool bold) {

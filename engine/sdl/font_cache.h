@@ -1,17 +1,23 @@
 #pragma once
 // Open fonts by face, pixel size and weight. Face 0 (regular) and 1 (bold) are the chosen
 // font; further faces are fonts found for characters it lacks (font_fallback.h), added
-// on first need. Each size is its own open font so that glyph caches are kept; the least
-// recently used are closed past a limit.
+// on first need. Each font file is opened once (an open face of the Japanese font holds
+// about 2.6 MB and takes milliseconds to open) and set to the size and weight asked for;
+// the least recently used files are closed past a limit. The chosen fonts may be looked
+// up, and the chosen files opened, on a thread of their own while the app starts.
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
 #include <set>
-#include <tuple>
+#include <string>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/sdl/font_fallback.h"
 #include "engine/sdl/font_locator.h"
 
@@ -24,8 +30,11 @@ public:
     static constexpr int kMinPixelSize = 4;
     static constexpr int kMaxPixelSize = 400;
 
-    explicit FontCache(FontSet fonts, size_t maxOpenFonts = 24);
-    ~FontCache();
+    explicit FontCache(FontSet fonts, size_t maxOpenFonts = 8);
+    // The chosen fonts come from `find`, run on another thread together with opening the
+    // chosen fonts; the first question asked waits for it. SDL_ttf must be started.
+    FontCache(std::function<FontSet()> find, size_t maxOpenFonts);
+    ~FontCache(); // waits for the lookup
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
@@ -37,16 +46,19 @@ public:
     // chosen font and named by the next LogMissingCharacters.
     int FaceFor(char32_t codePoint, int pixelSize, bool bold);
     // A face at a pixel size (clamped to the limits above); null when it cannot be
-    // opened (logged once). The pointer is valid until the next call.
+    // opened (logged once). The pointer is valid, and keeps that size and weight, until
+    // the next call.
     TTF_Font* Get(int face, int pixelSize, bool bold);
     TTF_Font* Get(int pixelSize, bool bold) { return Get(ChosenFace(bold), pixelSize, bold); }
     // Logs one line naming the characters that no installed font has, found since the
     // last call; each character is named once.
     void LogMissingCharacters();
 
-    bool HasFont() const { return m_fonts.regular.has_value() && !m_broken; }
+    bool HasFont();
     // The file a face is read from (null for an unknown face).
-    const FontFile* FaceFile(int face) const;
+    const FontFile* FaceFile(int face);
+    // Fonts open now (one per file).
+    size_t OpenFontCount() const { return m_open.size(); }
     static int ClampPixelSize(int pixelSize);
 
 private:
@@ -58,18 +70,27 @@ private:
     struct FontCloser {
         void operator()(TTF_Font* font) const;
     };
-    using Key = std::tuple<int, int, bool>; // face, pixel size, bold
+    using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
+    using Key = std::pair<std::string, long>; // file path, face index
     struct Entry {
-        std::unique_ptr<TTF_Font, FontCloser> font;
+        FontPtr font;
+        int pixelSize = 0;
+        int style = 0;
         std::list<Key>::iterator recent;
     };
 
+    // Takes the result of the lookup thread, once.
+    void AwaitFonts();
     void SetChosenFaces();
-    TTF_Font* Open(int face, int pixelSize, bool bold);
+    // The open font of a face's file, opened now if need be; null when it cannot be.
+    Entry* Open(int face, int pixelSize);
     int FallbackFace(char32_t codePoint, bool bold);
     void ForgetFace(int face);
 
     FontSet m_fonts;
+    std::thread m_lookup; // finds the chosen fonts and opens them
+    std::vector<std::pair<FontFile, FontPtr>> m_opened; // what it opened, until taken
+    std::vector<LogLine> m_lookupLog;
     size_t m_maxOpen;
     std::vector<Face> m_faces;
     std::map<Key, Entry> m_open;

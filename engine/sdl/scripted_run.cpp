@@ -15,6 +15,12 @@
 #include "engine/sdl/sdl_session.h"
 
 namespace eng::sdl {
+namespace {
+
+// Font files open at once, as in the window (font_cache.h).
+constexpr size_t kOpenFontFaces = 8;
+
+} // namespace
 
 int RunScripted(ScriptedRunConfig config, std::ostream& out, std::ostream& err) {
     const Script script = ReadScript(config.scriptFile);
@@ -37,6 +43,8 @@ int RunScripted(ScriptedRunConfig config, std::ostream& out, std::ostream& err) 
         return kScriptFailed;
     }
     StartupMark("sdl started");
+    // Found and opened while the app and its first scene are made.
+    auto fonts = std::make_shared<FontCache>(std::move(config.findFonts), kOpenFontFaces);
     auto target = OffscreenTarget::Create(config.screen.width, config.screen.height, &error);
     if (!target) {
         err << error << std::endl;
@@ -58,8 +66,7 @@ int RunScripted(ScriptedRunConfig config, std::ostream& out, std::ostream& err) 
         options.captureLog = false;
         HeadlessApp app(std::move(options));
         StartupMark("app made");
-        SceneRenderer renderer(target->renderer(), std::make_shared<FontCache>(std::move(config.fonts)),
-                               target->surface());
+        SceneRenderer renderer(target->renderer(), std::move(fonts), target->surface());
 
         StartupMark("renderer ready");
         if (!app.LoadScene(config.startScene)) {

@@ -4,6 +4,7 @@
 // software renderer only for screenshots.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -27,7 +28,8 @@ struct ScriptedRunConfig {
     int64_t startUtcTicks = 0;                      // 0: 2026-01-05 00:00 UTC
     std::string startScene;
     std::shared_ptr<ComponentRegistry> registry;
-    FontSet fonts;
+    // Finds the fonts; run on a thread of its own while the app starts.
+    std::function<FontSet()> findFonts = FindJapaneseFonts;
     PixelSize screen{750, 1334};                    // the frame size in pixels
 };
 

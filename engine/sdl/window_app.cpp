@@ -23,7 +23,7 @@ namespace eng::sdl {
 namespace {
 
 constexpr float kLongestFrame = 0.1f; // a stall (window drag, debugger) counts as this long
-// Font sizes kept open at once: each open size of the Japanese font holds about 2.6 MB.
+// Font files kept open at once (font_cache.h).
 constexpr size_t kOpenFontFaces = 8;
 
 // A software renderer draws into the window's own surface, shown as it is: without this
@@ -96,6 +96,13 @@ WindowSize FitWindowToDisplay(int usableWidth, int usableHeight) {
 
 int RunWindowApp(WindowAppConfig config) {
     std::string error;
+    // Text first: the fonts are found and opened while the window system starts.
+    const auto text = SdlSession::Start(SdlSession::kNone, &error);
+    if (!text) {
+        LogError("cannot start the window system: " + error);
+        return 1;
+    }
+    auto fonts = std::make_shared<FontCache>(std::move(config.findFonts), kOpenFontFaces);
     auto session = SdlSession::Start(SdlSession::kVideo | SdlSession::kEvents, &error);
     if (!session) {
         // Video that cannot start means no display; anything else is another failure.
@@ -151,7 +158,7 @@ int RunWindowApp(WindowAppConfig config) {
         options.registry = config.registry;
         options.screenPixels = OutputSize(renderer.get());
         Runtime runtime(std::move(options));
-        SceneRenderer scene(renderer.get(), std::make_shared<FontCache>(std::move(config.fonts), kOpenFontFaces));
+        SceneRenderer scene(renderer.get(), std::move(fonts));
 
         StartupMark("renderer ready");
         if (!runtime.LoadSceneNow(config.startScene)) {

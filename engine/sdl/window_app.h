@@ -4,6 +4,7 @@
 // when there is none), sound, and the frame loop at the requested rate.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,8 @@ struct WindowAppConfig {
     std::shared_ptr<ComponentRegistry> registry;
     uint64_t seed = 0;
     std::string startScene;
-    FontSet fonts;
+    // Finds the fonts; run on a thread of its own while the app starts.
+    std::function<FontSet()> findFonts = FindJapaneseFonts;
     std::string title = "さんすう";
 };
 
