@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/core/runtime.h"
-#include "engine/core/startup_trace.h"
 #include "engine/resources/resources.h"
 #include "engine/sdl/draw_geometry.h"
 #include "engine/sdl/render_primitives.h"
@@ -138,9 +137,7 @@ void SceneRenderer::Draw(Runtime& runtime) {
     std::vector<Sprite*> needed = std::move(undecoded);
     for (size_t i = 0; i < order.size(); ++i)
         if (!hidden[i]) ForEachSprite(*order[i].object, [&](const std::shared_ptr<Sprite>& s) { needed.push_back(s.get()); });
-    StartupMark("draw: culled");
     m_sprites->Prepare(needed);
-    StartupMark("draw: decoded");
     if (recull) hidden = Cull(runtime, order, toPixel); // with every opacity known
     std::vector<std::shared_ptr<Sprite>> later;
     for (size_t i = 0; i < order.size(); ++i)
@@ -153,9 +150,8 @@ void SceneRenderer::Draw(Runtime& runtime) {
         SDL_RenderClear(m_renderer);
     }
     PrepareHidden(runtime, order, toPixel, hidden, target);
-    StartupMark("draw: hidden prepared");
     for (size_t i = 0; i < order.size(); ++i)
-        if (!hidden[i]) { DrawObject(runtime, order[i], toPixel[i], target); StartupMark(order[i].object->name().c_str()); }
+        if (!hidden[i]) DrawObject(runtime, order[i], toPixel[i], target);
     if (target) SDL_RenderFlush(m_renderer);
     m_text->EndFrame();
     m_sprites->EndFrame();

@@ -13,7 +13,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/sdl/font_cache.h"
 #include "engine/sdl/input_bridge.h"
-#include "engine/sdl/mixer_audio_backend.h"
+#include "engine/sdl/deferred_audio_backend.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sdl_session.h"
@@ -152,7 +152,7 @@ int RunWindowApp(WindowAppConfig config) {
         options.clock = Clock::System();
         options.seed = config.seed;
         options.prefs = std::move(config.prefs);
-        options.audio = MixerAudioBackend::OpenOrSilent();
+        options.audio = DeferredAudioBackend::OpenMixer(); // opens while the app starts
         StartupMark("audio opened");
         options.app = services;
         options.registry = config.registry;
