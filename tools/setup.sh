@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libsqlite3-dev libfontconfig-dev libpng-dev
+  nlohmann-json3-dev libsqlite3-dev libfontconfig-dev libpng-dev libdeflate-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fontconfig
   # tests: fonts lacking digits or Japanese, and the launcher and metainfo validators

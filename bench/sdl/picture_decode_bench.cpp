@@ -1,6 +1,7 @@
 // What a picture costs before it is first drawn on the software renderer, for the largest
 // pictures of the start scene (its background, 750 x 1334, and its rays, 1024 x 1024): the
-// PNG decode, premultiplying, and cutting the rows into runs.
+// PNG decode (SDL_image, and the app's own reader), premultiplying, and cutting the rows
+// into runs.
 //   build/release/bench/picture_decode_bench
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 
 #include <string>
 
+#include "engine/sdl/png_reader.h"
 #include "engine/sdl/resample.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/span_image.h"
@@ -31,6 +33,17 @@ void BM_DecodePng(benchmark::State& state) {
     state.SetLabel(kPictures[state.range(0)]);
 }
 BENCHMARK(BM_DecodePng)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+void BM_ReadPng(benchmark::State& state) {
+    const std::string file = FileOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const auto picture = ReadPng(file);
+        if (!picture) state.SkipWithError("not read");
+        benchmark::DoNotOptimize(picture->pixels.data());
+    }
+    state.SetLabel(kPictures[state.range(0)]);
+}
+BENCHMARK(BM_ReadPng)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 void BM_PremultiplyAndRuns(benchmark::State& state) {
     const SurfacePtr loaded(IMG_Load(FileOf(static_cast<int>(state.range(0))).c_str()));

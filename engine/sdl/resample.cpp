@@ -147,6 +147,19 @@ PremultipliedImage Premultiply(const uint32_t* pixels, int width, int height, in
     return out;
 }
 
+PremultipliedImage PremultiplyInPlace(int width, int height, std::vector<uint32_t> pixels, bool redBlueSwapped) {
+    PremultipliedImage out;
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) return out;
+    for (int y = 0; y < height; ++y) {
+        uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
+        PremultiplyRow(row, row, width, redBlueSwapped);
+    }
+    out.width = width;
+    out.height = height;
+    out.pixels = std::move(pixels);
+    return out;
+}
+
 PremultipliedImage Halve(const PremultipliedImage& in) {
     PremultipliedImage out;
     if (in.width <= 0 || in.height <= 0) return out;

@@ -22,6 +22,9 @@ struct PremultipliedImage {
 PremultipliedImage Premultiply(const uint32_t* pixels, int width, int height, int pitchPixels,
                                bool redBlueSwapped = false);
 
+// The same, in the pixels' own buffer (rows without padding).
+PremultipliedImage PremultiplyInPlace(int width, int height, std::vector<uint32_t> pixels, bool redBlueSwapped = false);
+
 // Half the size (rounded up), each pixel the average of the two by two it covers.
 PremultipliedImage Halve(const PremultipliedImage& image);
 

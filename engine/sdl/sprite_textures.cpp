@@ -7,12 +7,14 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/sdl/parallel.h"
 #include "engine/sdl/picture_levels.h"
+#include "engine/sdl/png_reader.h"
 #include "engine/sdl/sdl_handles.h"
 
 namespace eng::sdl {
@@ -69,8 +71,36 @@ struct SpriteTextures::Job {
 
 namespace {
 
+// A picture read by the fast PNG reader: premultiplied in place, or as a surface for a texture.
+bool DecodeFast(const std::filesystem::path& file, SpriteTextures::Keep keep, SpriteTextures::Decoded& decoded) {
+    std::optional<StraightPicture> read = ReadPng(file);
+    if (!read) return false;
+    if (keep == SpriteTextures::Keep::Pixels) {
+        decoded.levels = std::make_unique<PictureLevels>(
+            SpanImage(PremultiplyInPlace(read->width, read->height, std::move(read->pixels), true)));
+        decoded.opaque = decoded.levels->full().opaque();
+        return true;
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, read->width, read->height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface || SDL_LockSurface(surface.get()) != 0) return false;
+    decoded.opaque = true;
+    for (int y = 0; y < read->height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
+        const uint32_t* in = read->pixels.data() + static_cast<size_t>(y) * read->width;
+        for (int x = 0; x < read->width; ++x) {
+            const uint32_t p = in[x];
+            row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+            decoded.opaque = decoded.opaque && p >> 24 == 255;
+        }
+    }
+    SDL_UnlockSurface(surface.get());
+    decoded.surface = std::move(surface);
+    return true;
+}
+
 SpriteTextures::Decoded DecodeFile(const std::filesystem::path& file, SpriteTextures::Keep keep) {
     SpriteTextures::Decoded decoded;
+    if (DecodeFast(file, keep, decoded)) return decoded;
     SurfacePtr loaded(IMG_Load(file.string().c_str()));
     if (!loaded) {
         decoded.error = IMG_GetError();
