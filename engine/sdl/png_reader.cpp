@@ -103,7 +103,7 @@ std::optional<StraightPicture> DecodePng(const std::vector<unsigned char>& bytes
     const size_t pixelBytes = pixels * 4;
     // The raw rows sit at the end, so that widening never overtakes a row not yet read.
     const size_t rawStart = pixelBytes > rawBytes ? pixelBytes - rawBytes : 0;
-    std::vector<uint32_t> buffer((std::max(pixelBytes, rawBytes) + 3) / 4);
+    PixelBuffer buffer((std::max(pixelBytes, rawBytes) + 3) / 4);
     auto* bytesOut = reinterpret_cast<unsigned char*>(buffer.data());
     unsigned char* raw = bytesOut + rawStart;
     const std::unique_ptr<libdeflate_decompressor, DecompressorCloser> inflater(libdeflate_alloc_decompressor());

@@ -9,13 +9,15 @@
 #include <optional>
 #include <vector>
 
+#include "engine/sdl/big_buffers.h"
+
 namespace eng::sdl {
 
 // Straight (not premultiplied) pixels, each the bytes R, G, B, A in memory order: on a
 // little-endian machine 0xAABBGGRR. Rows without padding.
 struct StraightPicture {
     int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
+    PixelBuffer pixels;
 };
 
 // The largest side read here; larger pictures are left to SDL_image.

@@ -147,7 +147,7 @@ PremultipliedImage Premultiply(const uint32_t* pixels, int width, int height, in
     return out;
 }
 
-PremultipliedImage PremultiplyInPlace(int width, int height, std::vector<uint32_t> pixels, bool redBlueSwapped) {
+PremultipliedImage PremultiplyInPlace(int width, int height, PixelBuffer pixels, bool redBlueSwapped) {
     PremultipliedImage out;
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) return out;
     for (int y = 0; y < height; ++y) {

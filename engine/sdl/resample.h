@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/sdl/big_buffers.h"
 
 namespace eng::sdl {
 
@@ -16,14 +17,14 @@ namespace eng::sdl {
 // of a picture and makes its copies as.
 struct PremultipliedImage {
     int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
+    PixelBuffer pixels;
 };
 // From straight-alpha 0xAARRGGBB pixels (0xAABBGGRR when `redBlueSwapped`).
 PremultipliedImage Premultiply(const uint32_t* pixels, int width, int height, int pitchPixels,
                                bool redBlueSwapped = false);
 
 // The same, in the pixels' own buffer (rows without padding).
-PremultipliedImage PremultiplyInPlace(int width, int height, std::vector<uint32_t> pixels, bool redBlueSwapped = false);
+PremultipliedImage PremultiplyInPlace(int width, int height, PixelBuffer pixels, bool redBlueSwapped = false);
 
 // Half the size (rounded up), each pixel the average of the two by two it covers.
 PremultipliedImage Halve(const PremultipliedImage& image);

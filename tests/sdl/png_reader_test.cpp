@@ -77,11 +77,11 @@ void WritePng(const std::filesystem::path& file, const PngSpec& spec) {
 }
 
 // What SDL_image reads, as R, G, B, A bytes.
-std::vector<uint32_t> ReadWithSdlImage(const std::filesystem::path& file) {
+eng::sdl::PixelBuffer ReadWithSdlImage(const std::filesystem::path& file) {
     eng::sdl::SurfacePtr loaded(IMG_Load(file.c_str()));
     if (!loaded) return {};
     eng::sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
-    std::vector<uint32_t> pixels;
+    eng::sdl::PixelBuffer pixels;
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
         pixels.insert(pixels.end(), row, row + rgba->w);
