@@ -73,6 +73,10 @@ void SceneRenderer::DrawObject(Runtime& runtime, const DrawEntry& entry) {
         if (auto* image = dynamic_cast<const Image*>(component.get())) {
             DrawImage(*image, localToPixel, entry.alpha);
         } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
+            if (m_textVisitor) {
+                (*m_textVisitor)(entry, *text);
+                continue;
+            }
             const float worldScale = std::sqrt(std::fabs(localToWorld.Determinant()));
             m_text->Draw(*text, localToPixel, scale, worldScale, entry.alpha, object.transform().RectMin(),
                          object.transform().RectMax());
@@ -82,6 +86,18 @@ void SceneRenderer::DrawObject(Runtime& runtime, const DrawEntry& entry) {
             DrawParticles(*particles, localToPixel, worldToPixel, entry.alpha);
         }
     }
+}
+
+void SceneRenderer::DrawBehindTexts(Runtime& runtime, const TextVisitor& visit) {
+    m_textVisitor = &visit;
+    Draw(runtime);
+    m_textVisitor = nullptr;
+}
+
+bool SceneRenderer::LayOutText(Runtime& runtime, const DrawEntry& entry, const Text& text, TextBlock& block) {
+    const Transform& t = entry.object->transform();
+    const float worldScale = std::sqrt(std::fabs(t.LocalToWorld().Determinant()));
+    return m_text->LayOut(text, runtime.screen().ScaleFactor(entry.match), worldScale, t.RectMin(), t.RectMax(), block);
 }
 
 void SceneRenderer::DrawImage(const Image& image, const Affine2& localToPixel, float alpha) {

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a runtime's objects onto an SDL renderer in draw order: images, texts, strokes
 // and particles, each in its layer's canvas scale and under its opacity groups.
+#include <functional>
 #include <memory>
 
 #include "engine/core/math.h"
@@ -14,6 +15,7 @@ class GameObject;
 class Image;
 class LineRenderer;
 class ParticleSystem;
+class Text;
 struct DrawEntry;
 }
 
@@ -23,6 +25,7 @@ class FontCache;
 class SpriteTextures;
 class TextRenderer;
 class TransformedSpriteCache;
+struct TextBlock;
 
 class SceneRenderer {
 public:
@@ -39,6 +42,12 @@ public:
     void Draw(Runtime& runtime);
 
     void SetClearColor(Color color) { m_clear = color; }
+    // Draws every object but the texts, calling `visit` where each text would be drawn,
+    // with the frame drawn up to that point: what lies behind the text.
+    using TextVisitor = std::function<void(const DrawEntry& entry, const Text& text)>;
+    void DrawBehindTexts(Runtime& runtime, const TextVisitor& visit);
+    // How a text of the draw order is laid out when it is drawn; false when it draws nothing.
+    bool LayOutText(Runtime& runtime, const DrawEntry& entry, const Text& text, TextBlock& block);
     TextRenderer& text() { return *m_text; }
     // Null unless the renderer draws in software.
     TransformedSpriteCache* transformed() { return m_transformed.get(); }
@@ -56,6 +65,7 @@ private:
     std::unique_ptr<TextRenderer> m_text;
     std::unique_ptr<TransformedSpriteCache> m_transformed; // software renderers only
     Color m_clear = Color::Black();
+    const TextVisitor* m_textVisitor = nullptr; // set only inside DrawBehindTexts
 };
 
 } // namespace eng::sdl
