@@ -1,12 +1,14 @@
 #pragma once
-// Objects the layout check lets through on purpose, each for one rule and with the reason.
+// Texts the contrast rule lets through on purpose: colours that the app's specification
+// gives, each listed by object path and colour, with the reason.
 #include <string_view>
+
+#include "engine/core/math.h"
 
 namespace layoutcheck {
 
-enum class Rule { Contrast };
-
-// Whether the object at `path` (eng::HierarchyPath) is a known exception to `rule`.
-bool IsKnownException(std::string_view path, Rule rule);
+// Whether a run of `color` (its alpha ignored) in the text at `path` (eng::HierarchyPath)
+// is a known exception to the contrast rule.
+bool IsKnownContrastException(std::string_view path, eng::Color color);
 
 } // namespace layoutcheck

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdl/layout_check/inspections.h"
+#include "sdl/layout_check/motion.h"
 
 namespace layoutcheck {
 namespace {
@@ -62,7 +63,7 @@ void InspectPressables(eng::HeadlessApp& app, std::vector<Finding>& findings) {
         eng::GameObject& object = *entry.object;
         if (!entry.catchesTaps || !(entry.alpha > 0) || !IsTapTarget(object)) continue;
         eng::GameObject* handler = PressHandler(object);
-        if (!handler || !app.IsShown(object) || !app.TapReaches(object)) continue;
+        if (!handler || !app.IsShown(object) || !app.TapReaches(object) || InMotion(object)) continue;
         const eng::Transform& t = object.transform();
         const eng::Affine2 toWorld = t.LocalToWorld();
         auto [it, added] = pressables.try_emplace(handler);

@@ -21,6 +21,7 @@
 #include "sdl/layout_check/contrast.h"
 #include "sdl/layout_check/inspections.h"
 #include "sdl/layout_check/known_exceptions.h"
+#include "sdl/layout_check/motion.h"
 
 namespace layoutcheck {
 namespace {
@@ -47,6 +48,7 @@ struct PixelBox {
 struct SeenText {
     size_t drawIndex = 0;
     eng::GameObject* object = nullptr;
+    std::string path;
     TextBlock block;
     PixelBox ink;               // pixels of the em bands of all runs, on the screen
     float worstRatio = 1e9f;    // over the runs
@@ -94,6 +96,7 @@ public:
         SeenText seen;
         seen.drawIndex = m_cursor;
         seen.object = entry.object;
+        seen.path = eng::HierarchyPath(*entry.object);
         if (!m_renderer.LayOutText(m_runtime, entry, text, seen.block) || seen.block.lines.empty()) return;
         seen.required = RequiredRatio(seen.block.pixelSize);
         m_target.Flush();
@@ -135,7 +138,7 @@ private:
                 seen.ink.Add({box.minX, box.minY});
                 seen.ink.Add({box.maxX, box.maxY});
                 const float alpha = run.color.a * entry.alpha;
-                if (alpha < kInvisibleAlpha) continue;
+                if (alpha < kInvisibleAlpha || IsKnownContrastException(seen.path, run.color)) continue;
                 const float ratio = RunRatio(box, {run.color.r, run.color.g, run.color.b}, alpha);
                 if (ratio < seen.worstRatio) {
                     seen.worstRatio = ratio;
@@ -214,10 +217,11 @@ void InspectTexts(eng::HeadlessApp& app, eng::sdl::SceneRenderer& renderer, eng:
     target.Flush();
 
     for (const SeenText& seen : sampler.seen()) {
-        const std::string path = eng::HierarchyPath(*seen.object);
+        if (InMotion(*seen.object)) continue; // growing, sliding, fading or being typed
+        const std::string& path = seen.path;
         CheckFit(seen, path, findings);
         CheckBreaks(seen, path, findings);
-        if (seen.worstRatio >= seen.required || IsKnownException(path, Rule::Contrast)) continue;
+        if (seen.worstRatio >= seen.required) continue;
         // A text under a picture or a dimmer drawn later is not one the child must read now.
         const eng::Vec2 centre{(seen.ink.minX + seen.ink.maxX) / 2, (seen.ink.minY + seen.ink.maxY) / 2};
         bool covered = false;
