@@ -85,7 +85,9 @@ void InspectPressables(eng::HeadlessApp& app, std::vector<Finding>& findings) {
                                           " units, smaller than a fingertip (88 x 88)"});
         const float edge = std::min({b.minX + p.half.x, p.half.x - b.maxX, b.minY + p.half.y, p.half.y - b.maxY});
         if (edge < kMinEdgeDistance - 0.5f)
-            findings.push_back({path, "lies " + Units(edge) + " units from the canvas edge (40 or more)"});
+            findings.push_back({path, "lies " + Units(edge) + " units from the canvas edge (40 or more): x " +
+                                          Units(b.minX) + " to " + Units(b.maxX) + ", y " + Units(b.minY) + " to " +
+                                          Units(b.maxY)});
     }
 }
 

@@ -82,6 +82,7 @@ const std::vector<SpriteEntry>& sprite_table() {
         drawn("UI/button_round_pink", [] { return ui::round_button(button_pink); }),
         drawn("UI/button_round_yellow", [] { return ui::round_button(yellow); }),
         drawn("UI/button_round_red", [] { return ui::round_button(button_red); }),
+        drawn("UI/button_round_grey", [] { return ui::round_button(button_grey); }),
         drawn("UI/key", ui::key),
         drawn("UI/box", [] { return ui::box(false); }),
         drawn("UI/box_selected", [] { return ui::box(true); }),
