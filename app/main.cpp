@@ -1,5 +1,6 @@
 // sansu: the arithmetic app for first graders. Opens the window, or runs a script
 // without one (--headless); see docs/frontend.md.
+#include <filesystem>
 #include <iostream>
 #include <random>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/start_scene.h"
 #include "engine/core/log.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/sdl/assets_locator.h"
 #include "engine/sdl/command_line.h"
 #include "engine/sdl/font_locator.h"
 #include "engine/sdl/scripted_run.h"
@@ -22,21 +24,24 @@ eng::sdl::FontSet Fonts(const eng::sdl::CommandLine& options) {
     return options.font ? eng::sdl::FontSetFromFile(options.font->string()) : eng::sdl::FindJapaneseFonts();
 }
 
-int RunHeadless(const eng::sdl::CommandLine& options) {
+int RunHeadless(const eng::sdl::CommandLine& options, const std::filesystem::path& assetsDir) {
     eng::sdl::ScriptedRunConfig config;
+    config.assetsDir = assetsDir;
     config.scriptFile = *options.script;
     config.outDir = *options.outDir;
     if (options.dataDir) config.prefsFile = eng::PrefFileIn(*options.dataDir);
     if (options.seed) config.seed = *options.seed;
     if (options.clockUtcTicks) config.startUtcTicks = *options.clockUtcTicks;
+    if (options.size) config.screen = *options.size;
     config.registry = sansu::MakeGameRegistry();
     config.startScene = sansu::ChooseStartScene(config.assetsDir, options.scene);
     config.fonts = Fonts(options);
     return eng::sdl::RunScripted(std::move(config), std::cout, std::cerr);
 }
 
-int RunMonkey(const eng::sdl::CommandLine& options) {
+int RunMonkey(const eng::sdl::CommandLine& options, const std::filesystem::path& assetsDir) {
     sansu::MonkeyOptions monkey;
+    monkey.assetsDir = assetsDir;
     monkey.frames = *options.monkeyFrames;
     if (options.seed) monkey.seed = *options.seed;
     if (options.dataDir) monkey.dataDir = *options.dataDir;
@@ -54,8 +59,9 @@ int RunMonkey(const eng::sdl::CommandLine& options) {
     return 0;
 }
 
-int RunWindow(const eng::sdl::CommandLine& options) {
+int RunWindow(const eng::sdl::CommandLine& options, const std::filesystem::path& assetsDir) {
     eng::sdl::WindowAppConfig config;
+    config.assetsDir = assetsDir;
     const std::filesystem::path dataDir = options.dataDir ? *options.dataDir : eng::DefaultDataDir();
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
@@ -86,6 +92,12 @@ int main(int argc, char** argv) {
         std::cout << "sansu " << SANSU_VERSION << "\n";
         return 0;
     }
-    if (options.headless) return options.monkeyFrames ? RunMonkey(options) : RunHeadless(options);
-    return RunWindow(options);
+    const eng::sdl::AssetsLocation assets = eng::sdl::LocateAssets(eng::sdl::ThisProgramsAssetsSearch());
+    if (!assets.dir) {
+        std::cerr << "sansu: " << assets.error << "\n";
+        return 1;
+    }
+    if (options.headless)
+        return options.monkeyFrames ? RunMonkey(options, *assets.dir) : RunHeadless(options, *assets.dir);
+    return RunWindow(options, *assets.dir);
 }

@@ -9,6 +9,7 @@
 #include "contents/numbers/counting_registry.h"
 #include "contents/clock_size/size_compare_registry.h"
 #include "contents/clock_size/clock_registry.h"
+#include "contents/common/counter_grid.h"
 #include "contents/calc/three_numbers_registry.h"
 #include "contents/calc/carry_borrow_registry.h"
 #include "contents/calc/equations_and_tens_registry.h"
@@ -20,6 +21,7 @@ namespace sansu {
 
 // One line per family.
 void RegisterContentsComponents(eng::ComponentRegistry& registry) {
+    registry.Register<CCounterGrid>("CCounterGrid");
     RegisterAddSub10Components(registry);
     RegisterAddSubExplanationComponents(registry);
     RegisterWordProblemComponents(registry);

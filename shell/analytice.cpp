@@ -12,15 +12,17 @@ namespace {
 constexpr float kTallRatio = 2.0f;
 constexpr float kTallCanvasMatch = 0.5f;
 constexpr float kTallTopBarMatch = 0.7f;
+constexpr const char* kCanvas = "Canvas";
+constexpr const char* kTopBarCanvas = "TopBarCanvase";
 
-void SetMatch(const char* objectName, float match) {
+void SetTallMatch(const char* objectName, float match) {
     eng::GameObject* object = eng::Find(objectName);
     auto* scaler = object ? object->GetComponent<eng::CanvasScaler>() : nullptr;
     if (!scaler) {
         eng::LogError(std::string("CAnalytice: no canvas scaler on an object '") + objectName + "'; its fit is kept");
         return;
     }
-    scaler->SetMatchWidthOrHeight(match);
+    scaler->SetTallScreenMatch(kTallRatio, match);
 }
 
 } // namespace
@@ -28,14 +30,16 @@ void SetMatch(const char* objectName, float match) {
 void CAnalytice::Start() { SetCanvasScalerMatch(); }
 
 void CAnalytice::SetCanvasScalerMatch() {
-    const eng::Screen& screen = runtime().screen();
-    if (screen.Width() <= 0 || screen.Height() <= 0) {
-        eng::LogWarning("CAnalytice: the screen has no size yet; the canvas fit is kept");
-        return;
+    const bool startScene = runtime().ActiveSceneName() == "StartScene";
+    SetTallMatch(kCanvas, kTallCanvasMatch);
+    if (!startScene) SetTallMatch(kTopBarCanvas, kTallTopBarMatch);
+    // The other layers of the scene (dialogs, star row, scratch pad) follow "Canvas".
+    for (eng::GameObject* root : runtime().Roots()) {
+        if (root->IsPersistent() || root->name() == kCanvas || root->name() == kTopBarCanvas) continue;
+        if (!root->GetComponent<eng::Canvas>()) continue;
+        if (auto* scaler = root->GetComponent<eng::CanvasScaler>())
+            scaler->SetTallScreenMatch(kTallRatio, kTallCanvasMatch);
     }
-    if (screen.Height() / screen.Width() <= kTallRatio) return;
-    SetMatch("Canvas", kTallCanvasMatch);
-    if (runtime().ActiveSceneName() != "StartScene") SetMatch("TopBarCanvase", kTallTopBarMatch);
 }
 
 void CAnalytice::DeclareContract(eng::SceneContract& contract) const { contract.Object("Canvas"); }

@@ -134,6 +134,15 @@ void CFadeScreenManager::FadeOutScreen(eng::Color color, std::function<void()> F
     if (auto* group = m_CanvasGroup.Get()) eng::tween::Fade(*group, 0.0f, kSlideSeconds).SetDelay(kRevealDelay);
 }
 
+void CFadeScreenManager::OnScreenSizeChanged() {
+    if (eng::tween::IsTweening(gameObject())) return;
+    const eng::Vec2 parentSize = ParentSize();
+    transform().SetSize({parentSize.x * kOversize, parentSize.y * kOversize});
+    const float x = transform().position().x;
+    const float offX = parentSize.x * kOversize;
+    if (x != 0) transform().SetPositionX(x < 0 ? -offX : offX);
+}
+
 void CFadeScreenManager::DeclareContract(eng::SceneContract& contract) const { contract.ChildPath("#0"); }
 
 } // namespace sansu

@@ -41,6 +41,8 @@ public:
                        const std::string& strTitle, int nFontSize, bool bLeftMove);
 
     void DeclareContract(eng::SceneContract& contract) const override;
+    // A cover at rest keeps covering (or keeps clear of) the whole layer after a resize.
+    void OnScreenSizeChanged() override;
 
 private:
     void EnsureInit();

@@ -9,6 +9,7 @@
 #include "shell/fade_screen_manager.h"
 #include "shell/main_menu_scene_event_script.h"
 #include "shell/main_menu_scene_parts.h"
+#include "shell/menu_layout.h"
 #include "shell/main_menu_topics.h"
 #include "shell/menu_lookup.h"
 #include "shell/menu_scene_change.h"
@@ -28,21 +29,27 @@ void CMainMenuSceneEventScript::FlyOut(void (CMainMenuSceneEventScript::*onDone)
     m_bPageMoveAnimation = true;
     if (eng::GameObject* stars = FindMenuObject("Stars", kWho)) {
         eng::tween::Kill(*stars);
-        eng::tween::MoveY(*stars, kFlyOutY, kStarsFlyOutSeconds);
+        eng::tween::LocalMoveY(*stars, kFlyOutY, kStarsFlyOutSeconds);
     }
     auto done = eng::Guard(this, [this, onDone] { (this->*onDone)(); });
     if (eng::GameObject* topBar = FindMenuObject("TopBar", kWho))
-        eng::tween::MoveY(*topBar, kFlyOutY, kTopBarFlyOutSeconds).SetDelay(kBarFlyOutDelay).OnComplete(std::move(done));
+        eng::tween::LocalMoveY(*topBar, kFlyOutY, kTopBarFlyOutSeconds)
+            .SetDelay(kBarFlyOutDelay)
+            .OnComplete(std::move(done));
     else // without the bar the fly-out still ends on time
         eng::tween::DelayedCall(*this, kBarFlyOutDelay + kTopBarFlyOutSeconds, std::move(done));
     if (eng::GameObject* bottomBar = FindMenuObject("BottomBar", kWho))
-        eng::tween::MoveY(*bottomBar, kBottomBarFlyOutY, kBottomBarFlyOutSeconds)
+        eng::tween::LocalMoveY(*bottomBar, kBottomBarFlyOutY, kBottomBarFlyOutSeconds)
             .SetDelay(kBarFlyOutDelay)
             .SetEase(eng::Ease::OutBack);
+    // Off the top of the screen, however tall the window.
+    auto flyOutY = [](const eng::GameObject& tile) {
+        return BeyondTheEdge(kTileFlyOutY, ScreenSizeInLayerUnits(tile).y, tile.transform().size().y);
+    };
     if (eng::GameObject* upper = Tile(2 * m_nPageNumber - 1))
-        eng::tween::MoveY(*upper, kTileFlyOutY, kTileFlyOutSeconds).SetEase(eng::Ease::InBack);
+        eng::tween::MoveY(*upper, flyOutY(*upper), kTileFlyOutSeconds).SetEase(eng::Ease::InBack);
     if (eng::GameObject* lower = Tile(2 * m_nPageNumber))
-        eng::tween::MoveY(*lower, kTileFlyOutY, kTileFlyOutSeconds)
+        eng::tween::MoveY(*lower, flyOutY(*lower), kTileFlyOutSeconds)
             .SetDelay(kLowerTileFlyOutDelay)
             .SetEase(eng::Ease::InBack);
     if (auto* pageUi = FindMenuComponent<eng::CanvasGroup>("PageMoveUI", kWho, "opacity group"))

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "shell/main_menu_scene_event_script.h"
 #include "shell/main_menu_scene_parts.h"
+#include "shell/menu_layout.h"
 #include "shell/menu_lookup.h"
 
 namespace sansu {
@@ -82,7 +83,12 @@ void CMainMenuSceneEventScript::RecolourPageLabels() {
 
 void CMainMenuSceneEventScript::MovePage(bool bMoveLeft) {
     // Going to a higher page the old tiles leave to the left and the new ones come from the right.
-    const float x = bMoveLeft ? kSlideDistance : -kSlideDistance;
+    // Off the side of the screen, however wide the window.
+    const eng::GameObject* anyTile = Tile(2 * m_nPageNumber - 1);
+    const float distance = anyTile ? BeyondTheEdge(kSlideDistance, ScreenSizeInLayerUnits(*anyTile).x,
+                                                   anyTile->transform().size().x)
+                                   : kSlideDistance;
+    const float x = bMoveLeft ? distance : -distance;
     m_bPageMoveAnimation = true;
     if (eng::GameObject* page = FindMenuObject("Page" + std::to_string(m_nPageNumber), kWho))
         page->transform().SetLocalScale(eng::Vec3::One());

@@ -62,10 +62,18 @@ void CMainMenuSceneEventScript::Start() {
         newApp->transform().SetLocalScale(kHiddenScale);
 }
 
+void CMainMenuSceneEventScript::OnScreenSizeChanged() {
+    if (m_bLeaving) return; // the bars are flying out
+    if (eng::GameObject* topBar = runtime().Find("TopBar")) KeepTopBarAtRest(*topBar, m_twTopBarEntry);
+}
+
 void CMainMenuSceneEventScript::StartAnimation() {
     m_bPageMoveAnimation = true;
     SetLockState();
 
+    // The tiles fly in from below the screen, however tall the window.
+    for (int topic : {1, 2})
+        if (eng::GameObject* tile = Tile(topic)) PlaceBeyondTheEdgeY(*tile);
     if (eng::GameObject* upper = Tile(1))
         eng::tween::MoveY(*upper, kUpperTileY, kTileEntrySeconds)
             .SetDelay(kUpperTileEntryDelay)
@@ -82,13 +90,13 @@ void CMainMenuSceneEventScript::StartAnimation() {
     if (auto* pageUi = FindMenuComponent<eng::CanvasGroup>("PageMoveUI", kWho, "opacity group"))
         eng::tween::Fade(*pageUi, 1.0f, kPageUiFadeSeconds).SetDelay(kPageUiFadeInDelay).SetEase(eng::Ease::Linear);
     if (eng::GameObject* topBar = FindMenuObject("TopBar", kWho))
-        eng::tween::MoveY(*topBar, TopBarRestY(*topBar), kTopBarEntrySeconds);
+        m_twTopBarEntry = eng::tween::LocalMoveY(*topBar, TopBarRestY(*topBar), kTopBarEntrySeconds);
     if (eng::GameObject* bottomBar = FindMenuObject("BottomBar", kWho))
-        eng::tween::MoveY(*bottomBar, kBottomBarRestY, kBarEntrySeconds)
+        eng::tween::LocalMoveY(*bottomBar, kBottomBarRestY, kBarEntrySeconds)
             .SetDelay(kBarEntryDelay)
             .SetEase(eng::Ease::OutBack);
     if (eng::GameObject* stars = FindMenuObject("Stars", kWho))
-        eng::tween::MoveY(*stars, kStarsRestY, kBarEntrySeconds).SetDelay(kBarEntryDelay).SetEase(eng::Ease::OutBack);
+        eng::tween::LocalMoveY(*stars, kStarsRestY, kBarEntrySeconds).SetDelay(kBarEntryDelay).SetEase(eng::Ease::OutBack);
 
     if (auto* counter = MenuTextOf(FindMenuObject("ClearNumber_Text", kWho), kWho)) {
         auto* store = CUnlockStateManager::Instance();
@@ -112,7 +120,7 @@ void CMainMenuSceneEventScript::StartAnimationComplate() {
         m_bPageMoveAnimation = false;
     }
     if (eng::GameObject* stars = FindMenuObject("Stars", kWho))
-        eng::tween::MoveY(*stars, kStarsBobY, kStarsBobSeconds)
+        eng::tween::LocalMoveY(*stars, kStarsBobY, kStarsBobSeconds)
             .SetEase(eng::Ease::InOutQuad)
             .SetLoops(-1, eng::LoopType::Yoyo);
     if (runtime().prefs().GetInt(std::string(kReviewOnegaiOKKey), 0) != 1) CheckReviewOnegai();

@@ -5,6 +5,7 @@
 // request and the new-app button of manage and normal mode.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/tween/tween.h"
 
 namespace eng { class GameObject; }
 
@@ -17,6 +18,7 @@ public:
     CMainMenuSceneEventScript();
 
     void Start() override;
+    void OnScreenSizeChanged() override;
     void DeclareContract(eng::SceneContract& contract) const override;
 
     // Entry.
@@ -80,6 +82,7 @@ public:
     int m_nResetCategoryNumber = 0;    // topic whose reset was asked last
 
 private:
+    eng::TweenHandle m_twTopBarEntry; // the top bar's entry, while it runs
     // The fly-out shared by the leave and the reset; `onDone` runs when the top bar is gone.
     void FlyOut(void (CMainMenuSceneEventScript::*onDone)());
     void ShowArrow(eng::GameObject* arrow, bool shown);

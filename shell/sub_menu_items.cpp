@@ -122,12 +122,12 @@ void CSubMenuSceneEventScript::CloseAnimationStart() {
     m_bAnimation = true;
 
     if (eng::GameObject* back = FindMenuObject("ModoruButton", kWho))
-        eng::tween::MoveY(*back, slide.y, kBackButtonLeaveSeconds).SetDelay(kLeaveDelay);
+        eng::tween::LocalMoveY(*back, slide.y, kBackButtonLeaveSeconds).SetDelay(kLeaveDelay);
     if (eng::GameObject* bottomBar = FindMenuObject("BottomBar", kWho))
-        eng::tween::MoveY(*bottomBar, -slide.y, kBottomBarLeaveSeconds).SetDelay(kLeaveDelay);
+        eng::tween::LocalMoveY(*bottomBar, -slide.y, kBottomBarLeaveSeconds).SetDelay(kLeaveDelay);
     auto gone = eng::Guard(this, [this] { GoMainMenuScene(); });
     if (eng::GameObject* topBar = FindMenuObject("TopBar", kWho))
-        eng::tween::MoveY(*topBar, slide.y, kTopBarLeaveSeconds).SetDelay(kLeaveDelay).OnComplete(std::move(gone));
+        eng::tween::LocalMoveY(*topBar, slide.y, kTopBarLeaveSeconds).SetDelay(kLeaveDelay).OnComplete(std::move(gone));
     else // without the bar the leave still ends on time
         eng::tween::DelayedCall(*this, kLeaveDelay + kTopBarLeaveSeconds, std::move(gone));
 }

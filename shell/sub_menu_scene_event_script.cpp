@@ -96,10 +96,14 @@ void CSubMenuSceneEventScript::SetData(const std::string& strTitle, const std::v
     StartAnimation();
 }
 
+void CSubMenuSceneEventScript::OnScreenSizeChanged() {
+    if (eng::GameObject* topBar = runtime().Find("TopBar")) KeepTopBarAtRest(*topBar, m_twTopBarEntry);
+}
+
 void CSubMenuSceneEventScript::StartAnimation() {
     const eng::Vec2 slide = SlideDistances();
     if (eng::GameObject* back = FindMenuObject("ModoruButton", kWho))
-        eng::tween::MoveY(*back, kBackButtonRestY, kBackButtonEntrySeconds)
+        eng::tween::LocalMoveY(*back, kBackButtonRestY, kBackButtonEntrySeconds)
             .SetDelay(kBackButtonEntryDelay)
             .SetEase(eng::Ease::OutBack);
     for (int j = 0; j < m_nSubMenuCount; ++j) {
@@ -109,10 +113,10 @@ void CSubMenuSceneEventScript::StartAnimation() {
         eng::tween::MoveX(*item, 0.0f, kItemSlideSeconds).SetDelay(j * kItemStagger).SetEase(eng::Ease::OutBack);
     }
     if (eng::GameObject* topBar = FindMenuObject("TopBar", kWho))
-        eng::tween::MoveY(*topBar, TopBarRestY(*topBar), kTopBarEntrySeconds);
+        m_twTopBarEntry = eng::tween::LocalMoveY(*topBar, TopBarRestY(*topBar), kTopBarEntrySeconds);
     auto landed = eng::Guard(this, [this] { StartAnimationComplete(); });
     if (eng::GameObject* bottomBar = FindMenuObject("BottomBar", kWho))
-        eng::tween::MoveY(*bottomBar, kBottomBarRestY, kBottomBarEntrySeconds).OnComplete(std::move(landed));
+        eng::tween::LocalMoveY(*bottomBar, kBottomBarRestY, kBottomBarEntrySeconds).OnComplete(std::move(landed));
     else // without the bar the entry still goes on
         eng::tween::DelayedCall(*this, kBottomBarEntrySeconds, std::move(landed));
 }

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/tween/tween.h"
 
 namespace eng { class GameObject; }
 
@@ -18,6 +19,7 @@ public:
     CSubMenuSceneEventScript();
 
     void Start() override;
+    void OnScreenSizeChanged() override;
     void DeclareContract(eng::SceneContract& contract) const override;
 
     // Entry.
@@ -58,6 +60,7 @@ public:
     int m_nPlayButtonNumber = 0;     // the item whose play button was pressed last
 
 private:
+    eng::TweenHandle m_twTopBarEntry; // the top bar's entry, while it runs
     eng::GameObject* Item(int itemNumber) const;
     eng::GameObject* Opener(int itemNumber) const;
     // The screen's width and height in the items' canvas units, times the screen factor.

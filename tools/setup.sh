@@ -6,9 +6,11 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libsqlite3-dev libfontconfig-dev
+  nlohmann-json3-dev libsqlite3-dev libfontconfig-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fontconfig
+  # tests: fonts lacking digits or Japanese, and the launcher and metainfo validators
+  fonts-droid-fallback fonts-dejavu-core desktop-file-utils appstream
 )
 
 missing=()

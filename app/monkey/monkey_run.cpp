@@ -71,6 +71,7 @@ private:
     void Restart() {
         m_app.reset();
         eng::HeadlessOptions h;
+        h.assetsDir = m_options.assetsDir;
         h.registry = MakeGameRegistry();
         h.prefsFile = eng::PrefFileIn(m_dataDir);
         h.seed = m_options.seed + m_restarts++;

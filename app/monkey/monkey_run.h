@@ -14,6 +14,7 @@ struct MonkeyOptions {
     uint64_t seed = 1;
     std::filesystem::path dataDir; // empty: a temporary folder, removed afterwards
     std::string startScene = "StartScene";
+    std::filesystem::path assetsDir = SANSU_ASSETS_DIR;
 };
 
 struct MonkeyResult {

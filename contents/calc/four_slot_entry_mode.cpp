@@ -20,6 +20,9 @@ constexpr float kShakeSeconds = 0.5f;
 constexpr float kShakeStrength = 0.7f;
 constexpr int kShakeVibrato = 20;
 constexpr float kShakeRandomness = 90.0f;
+// The sign buttons follow the keypad's timings: in over 0.2 s, out over 0.1 s.
+constexpr float kSignButtonsInSeconds = 0.2f;
+constexpr float kSignButtonsOutSeconds = 0.1f;
 
 } // namespace
 
@@ -28,6 +31,7 @@ CFourSlotEntryMode::CFourSlotEntryMode(ModeLevel level) : CThreeBoxEntryMode(lev
 void CFourSlotEntryMode::DeclareContract(eng::SceneContract& contract) const {
     CThreeBoxEntryMode::DeclareContract(contract);
     contract.ChildPath("#3/#3/#0");
+    contract.ChildPath("#5");
 }
 
 eng::Text* CFourSlotEntryMode::SignText() {
@@ -38,6 +42,7 @@ eng::Text* CFourSlotEntryMode::SignText() {
 void CFourSlotEntryMode::ResetFourSlotEntry() {
     if (eng::Text* sign = SignText()) sign->SetText("");
     ResetThreeBoxEntry();
+    if (eng::GameObject* signs = SignButtons()) eng::tween::Scale(*signs, 1.0f, kSignButtonsInSeconds);
 }
 
 void CFourSlotEntryMode::MoveCursorTo(int slot) {
@@ -123,6 +128,7 @@ void CFourSlotEntryMode::ClearWrongEntry() {
 void CFourSlotEntryMode::ShowHintAnswer() {
     CThreeBoxEntryMode::ShowHintAnswer();
     if (eng::Text* sign = SignText()) sign->SetText(std::string(IsAddition() ? kPlusSign : kMinusSign));
+    if (eng::GameObject* signs = SignButtons()) eng::tween::Scale(*signs, 0.0f, kSignButtonsOutSeconds);
 }
 
 } // namespace sansu

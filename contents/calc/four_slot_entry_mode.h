@@ -3,7 +3,8 @@
 // second number, result - one press per slot. It is the three-box entry (the number slots
 // "LeftText", "RightText", "AnswerText" at answer-row children 0, 1, 2 with the selection
 // cursor at child 5) with a fourth slot for the sign (answer-row child 3, its text at
-// child 0), filled by the sign buttons "PluseButton" and "MinuseButton".
+// child 0), filled by the sign buttons "PluseButton" and "MinuseButton" (mode object
+// child 5).
 //
 //     a number key    outside the hint state: the selected slot takes the key's name,
 //                     the number is spoken, the selection moves on 0 -> 1 -> 2 -> 0
@@ -16,6 +17,9 @@
 //     the hint        the whole equation with its sign
 //
 // The cursor takes the selected slot's size at once and moves onto it (x and y) in 0.2 s.
+// The sign buttons are mode object child 5, apart from the keypad, so that relabelling
+// the keys leaves them in place; they leave and come back with the keypad at the hint and
+// at the next question.
 #include <string_view>
 
 #include "contents/common/three_box_entry.h"
@@ -50,6 +54,7 @@ protected:
     void ShowHintAnswer() override;
 
     eng::GameObject* SignSlot() { return Part("#3/#3"); }
+    eng::GameObject* SignButtons() { return Part("#5"); }
     eng::Text* SignText();
 
 private:

@@ -1,6 +1,7 @@
 #include "contents/calc/three_number_story_mode.h"
 
 #include <array>
+#include <memory>
 
 #include "contents/calc/three_number_parts.h"
 #include "contents/common/answer_boxes.h"
@@ -24,6 +25,15 @@ constexpr int kCenterBox = 2;
 constexpr int kRightBox = 3;
 constexpr int kFirstHiddenPart = 1; // 3.1 to 3.6: the equation but its answer box
 constexpr int kLastHiddenPart = 6;
+
+// The counters of the hint show the story's own thing; without its picture they keep
+// the scene's counters.
+void ShowStoryCounters(eng::GameObject* row, int count, const std::shared_ptr<eng::Sprite>& picture) {
+    if (picture)
+        ShowPictureRow(row, count, picture);
+    else
+        LayoutCounterRow(row, count);
+}
 
 } // namespace
 
@@ -114,10 +124,11 @@ void CThreeNumberStoryMode::ShowQuestion() {
 void CThreeNumberStoryMode::ShowHintAnswer() {
     ShowEquation(true);
     CAnswerMode::ShowHintAnswer();
-    LayoutCounterRow(CounterRowAt(kLeftBox), m_nLeftNumber);
-    LayoutCounterRow(CounterRowAt(kCenterBox), m_nCenterNumber);
-    LayoutCounterRow(CounterRowAt(kRightBox), m_nRightNumber);
-    LayoutCounterRow(CounterRowAt(kAnswerBox), m_nAnswerNumber);
+    const auto picture = LoadPicture(ListEntry(strImageNameList, m_nMondaiNumber, Who(), "strImageNameList"));
+    ShowStoryCounters(CounterRowAt(kLeftBox), m_nLeftNumber, picture);
+    ShowStoryCounters(CounterRowAt(kCenterBox), m_nCenterNumber, picture);
+    ShowStoryCounters(CounterRowAt(kRightBox), m_nRightNumber, picture);
+    ShowStoryCounters(CounterRowAt(kAnswerBox), m_nAnswerNumber, picture);
 }
 
 } // namespace sansu

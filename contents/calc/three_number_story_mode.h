@@ -13,7 +13,8 @@
 //                number, child 1 a counter row of 9), 3.4 to 3.6 the signs; in 10_3 3.4
 //                and 3.5 are the operator texts (a Text on the object itself)
 //   child 4      "Difficult1NextButton"
-// 3.1 to 3.6 are hidden while the question is open, so only the answer box shows.
+// 3.1 to 3.6 are hidden while the question is open, so only the answer box shows. The
+// hint's counters show the story's picture.
 //
 // Seven stories per content, one per thing of the object table's first seven rows; in
 // 10_3 each story has its fixed pattern (bLeftPlusList). The story never repeats the

@@ -112,7 +112,12 @@ void CChoiceExercise::ShowHintAnswer() {
     HoldSceneLock();
     for (int i = 0; i < m_nChoices; ++i)
         ScaleThen(ChoiceButton(i), *this, 0.0f, kButtonOutSeconds, 0.0f, eng::kDefaultEase);
-    ScaleThen(Part(kResultImage), *this, 1.0f, kResultInSeconds, kResultInDelay, eng::Ease::OutBack);
+    // The mark takes the place of the chosen button, under the figure it answers, so it
+    // covers none of the figures.
+    eng::GameObject* result = Part(kResultImage);
+    if (eng::GameObject* chosen = ChoiceButton(m_nSelectNumber); result && chosen)
+        result->transform().SetPosition(chosen->transform().position());
+    ScaleThen(result, *this, 1.0f, kResultInSeconds, kResultInDelay, eng::Ease::OutBack);
     ShowResultFigures();
     ScaleThen(Part(kNextButton), *this, 1.0f, kNextInSeconds, kNextInDelay, eng::Ease::OutBack,
               eng::Guard(this, [] { ReleaseSceneLock(); }));

@@ -15,7 +15,8 @@
 //     a tap         the result picture is chosen; right: right sound and, outside the
 //                   result, a star; wrong: wrong sound; then the result (ShowHint)
 //     ShowHint      scene lock on, buttons out over 0.05 s, the result image in over 0.3 s
-//                   after 0.1 s, the next button in over 0.2 s after 0.3 s, lock off then
+//                   after 0.1 s where the chosen button stood, the next button in over
+//                   0.2 s after 0.3 s, lock off then
 //
 // A family gives CrateQuestion and ShowFigures, and BuildFigureTables / DropFigureTables
 // / ShowResultFigures where it has them.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contents/common/counter_grid.h"
 #include "contents/common/number_text.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -42,9 +43,15 @@ eng::GameObject* BoxCounterRow(eng::GameObject* box, std::string_view who) {
     return BoxChild(box, 1, who, "counter row");
 }
 
-void LayoutCounterRow(eng::GameObject* row, int n) { ScaleRowImages(row, n); }
+void LayoutCounterRow(eng::GameObject* row, int n) {
+    ScaleRowImages(row, n);
+    if (row) ArrangeCounterRow(row, row->childCount(), n, true);
+}
 
-void HideCounterRow(eng::GameObject* row) { ScaleRowImages(row, 0); }
+void HideCounterRow(eng::GameObject* row) {
+    ScaleRowImages(row, 0);
+    ArrangeCounterRow(row, 0, 0, false);
+}
 
 void ReadAloudBox(eng::GameObject& box, std::string_view who) {
     eng::Text* text = BoxText(&box, who);

@@ -16,10 +16,11 @@ eng::Text* BoxText(eng::GameObject* box, std::string_view who);
 // Child 1 of the box; null (and one log line) when missing.
 eng::GameObject* BoxCounterRow(eng::GameObject* box, std::string_view who);
 
-// Image i of the row shown (scale 1) iff i < n, else hidden (scale 0); at once. A null
-// row is skipped.
+// Image i of the row shown (scale 1) iff i < n, else hidden (scale 0); at once. A row
+// with a CCounterGrid also places the shown images in groups of five and shows its tray
+// (empty for n = 0). A null row is skipped.
 void LayoutCounterRow(eng::GameObject* row, int n);
-// Every image of the row hidden at once.
+// Every image of the row hidden at once, and its tray with them.
 void HideCounterRow(eng::GameObject* row);
 
 // The read-aloud box's action: speaks the number its own text shows; an empty box says

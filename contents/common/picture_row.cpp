@@ -1,5 +1,7 @@
 #include "contents/common/picture_row.h"
 
+#include "contents/common/counter_grid.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -29,6 +31,7 @@ void ShowPictureRow(eng::GameObject* row, int count, const std::shared_ptr<eng::
             if (auto* picture = image.GetComponent<eng::Image>()) picture->SetSprite(sprite);
         SetShown(image, shown);
     }
+    ArrangeCounterRow(row, row->childCount(), sprite ? count : 0, sprite != nullptr);
 }
 
 void ShowPicture(eng::GameObject* picture, const std::shared_ptr<eng::Sprite>& sprite) {

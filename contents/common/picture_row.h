@@ -16,8 +16,9 @@ namespace sansu {
 std::shared_ptr<eng::Sprite> LoadPicture(const std::string& resourcePath);
 
 // Image i of the row (child i) gets the sprite and scale 1 if i < count, else scale 0;
-// hidden images keep the sprite they had. At once, without tweens. A null row is skipped;
-// a null sprite hides every image.
+// hidden images keep the sprite they had. At once, without tweens. A row with a
+// CCounterGrid places the shown images in groups of five. A null row is skipped; a null
+// sprite hides every image (and the row's tray).
 void ShowPictureRow(eng::GameObject* row, int count, const std::shared_ptr<eng::Sprite>& sprite);
 
 // The object's Image shows the sprite (scale 1), or the object is hidden (scale 0) when

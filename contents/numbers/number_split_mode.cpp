@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "contents/common/counter_grid.h"
 #include "contents/common/draws.h"
 #include "contents/common/number_text.h"
 #include "engine/core/game_object.h"
@@ -29,7 +30,8 @@ constexpr const char* kMissingBoxSprite = "UI/box_selected";
 constexpr const char* kGivenBoxSprite = "UI/box";
 
 // Shows the first `shown` of the first `size` images of `row` (further children are not
-// images and keep their scale) and gives the shown ones `picture` unless it is empty.
+// images and keep their scale), gives the shown ones `picture` unless it is empty, and
+// places them by the row's counter grid.
 void LayOutImages(eng::GameObject* row, int size, int shown, const std::string& picture) {
     if (!row) return;
     for (int i = 0; i < size; ++i) {
@@ -40,6 +42,7 @@ void LayOutImages(eng::GameObject* row, int size, int shown, const std::string& 
         if (i < shown && !picture.empty())
             if (auto* component = image->GetComponent<eng::Image>()) component->SetSpritePath(picture);
     }
+    ArrangeCounterRow(row, size, shown, true);
 }
 
 } // namespace

@@ -38,6 +38,10 @@ public:
     virtual void Start() {}      // once, before the first Update, after its scene woke
     virtual void Update() {}     // once per frame
     virtual void OnGUI() {}      // several passes per frame
+    // At the start of the first frame after the screen's size changed, once the root
+    // canvases have their new sizes; only for started components. Layouts that were
+    // measured at the start follow the new size here.
+    virtual void OnScreenSizeChanged() {}
     virtual void OnDestroy() {}  // when the object or component goes away
 
     // Editor-set fields from scene data. Unknown fields are load errors (the reader

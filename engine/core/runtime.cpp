@@ -44,6 +44,7 @@ Runtime::Runtime(RuntimeOptions options)
     if (auto* recorder = dynamic_cast<RecordingAudioBackend*>(m_audio.get()))
         recorder->SetClock([this] { return m_clock.Time(); });
     m_screen.SetSizePixels(options.screenPixels);
+    m_notifiedScreenSize = options.screenPixels;
     m_input = std::make_unique<Input>(*this);
     m_tweens = std::make_unique<TweenManager>();
     m_resources = std::make_unique<Resources>(m_assetsDir, m_audio);
@@ -214,10 +215,22 @@ void Runtime::UpdateRootCanvasSizes() {
     for (auto& root : m_roots) {
         if (root->IsDestroyed()) continue;
         if (auto* canvas = root->GetComponent<Canvas>()) {
+            root->transform().SetReferenceSize(kReferenceResolution);
             root->transform().SetSize(m_screen.CanvasSize(canvas->Match()));
             const Vec3 p = root->transform().localPosition();
             root->transform().SetLocalPosition({0, 0, p.z});
         }
+    }
+}
+
+void Runtime::NotifyScreenSizeChange() {
+    if (m_screen.SizePixels() == m_notifiedScreenSize) return;
+    m_notifiedScreenSize = m_screen.SizePixels();
+    const size_t count = m_components.size();
+    for (size_t i = 0; i < count && i < m_components.size(); ++i) {
+        auto component = m_components[i].lock();
+        if (!component || component->IsDestroyed() || !component->m_started) continue;
+        component->OnScreenSizeChanged();
     }
 }
 
@@ -328,6 +341,7 @@ void Runtime::Step(float deltaSeconds) {
     SweepDestroyed();
     UpdateRootCanvasSizes();
     RunPendingStarts();
+    NotifyScreenSizeChange();
     m_input->ProcessEvents();
     RunUpdates();
     RunDueInvokes();

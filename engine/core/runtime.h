@@ -135,6 +135,7 @@ private:
     std::shared_ptr<GameObject> TakeRoot(GameObject& object);
     void AddRoot(std::shared_ptr<GameObject> object);
     void UpdateRootCanvasSizes();
+    void NotifyScreenSizeChange();
     void PruneComponentList();
 
     std::filesystem::path m_assetsDir;
@@ -161,6 +162,7 @@ private:
     std::string m_activeScene;
     std::optional<std::string> m_pendingScene;
     std::vector<std::string> m_sceneHistory;
+    Vec2 m_notifiedScreenSize{};
     int m_guiPasses = 2;
     bool m_inFrame = false;
     Runtime* m_previousCurrent = nullptr;

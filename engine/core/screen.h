@@ -19,6 +19,11 @@ public:
     float ScaleFactor(float match) const;
     // The screen's size in canvas units for that match.
     Vec2 CanvasSize(float match) const;
+    // The match nearest to `match` whose scale keeps `area` (canvas units, at most the
+    // reference size) wholly on screen: `match` itself when the area fits at its scale.
+    float MatchKeepingVisible(Vec2 area, float match) const;
+    // Height divided by width; 0 while the screen has no size.
+    float HeightToWidth() const { return m_size.x > 0 && m_size.y > 0 ? m_size.y / m_size.x : 0.0f; }
     // Pixel position (origin top left, y down) to canvas units and back.
     Vec2 PixelToCanvas(Vec2 pixel, float match) const;
     Vec2 CanvasToPixel(Vec2 point, float match) const;

@@ -21,7 +21,24 @@ void Transform::SetLocalEulerAngles(Vec3 e) {
 void Transform::SetLocalRotationZ(float degrees) { m_localEuler.z = NormalizeDegrees(degrees); }
 
 Affine2 Transform::LocalMatrix() const {
-    return Affine2::FromTRS(m_localPosition.xy(), m_localEuler.z, {m_localScale.x, m_localScale.y});
+    return Affine2::FromTRS(m_localPosition.xy() + AnchorOffset(), m_localEuler.z, {m_localScale.x, m_localScale.y});
+}
+
+Vec2 Transform::AnchorOffset() const {
+    if (!m_anchor) return {0, 0};
+    const GameObject* parentObject = m_owner->parent();
+    if (!parentObject) return {0, 0};
+    const Transform& p = parentObject->transform();
+    const Vec2 grown = p.size() - p.ReferenceSize();
+    return {(m_anchor->x - p.m_pivot.x) * grown.x, (m_anchor->y - p.m_pivot.y) * grown.y};
+}
+
+Vec2 Transform::ReferenceSize() const {
+    if (m_referenceSize) return *m_referenceSize;
+    if (!m_stretchX && !m_stretchY) return m_size;
+    const GameObject* p = m_owner->parent();
+    const Vec2 parentReference = p ? p->transform().ReferenceSize() : m_size;
+    return {m_stretchX ? parentReference.x : m_size.x, m_stretchY ? parentReference.y : m_size.y};
 }
 
 Affine2 Transform::LocalToWorld() const {
@@ -50,7 +67,7 @@ void Transform::SetPosition(Vec3 world) {
     const Affine2 parentToWorld = pt.LocalToWorld();
     Vec2 local = world.xy();
     if (parentToWorld.Invertible()) {
-        local = parentToWorld.Inverse().Apply(world.xy());
+        local = parentToWorld.Inverse().Apply(world.xy()) - AnchorOffset();
     } else {
         // A parent scaled to 0 maps everything to one point; keep the local values.
         local = m_localPosition.xy();
@@ -97,8 +114,11 @@ bool Transform::VisibleByScale() const {
 }
 
 Vec2 Transform::size() const {
-    if (m_stretch) {
-        if (const GameObject* p = m_owner->parent()) return p->transform().size();
+    if (m_stretchX || m_stretchY) {
+        if (const GameObject* p = m_owner->parent()) {
+            const Vec2 parentSize = p->transform().size();
+            return {m_stretchX ? parentSize.x : m_size.x, m_stretchY ? parentSize.y : m_size.y};
+        }
     }
     return m_size;
 }

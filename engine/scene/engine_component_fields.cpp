@@ -80,7 +80,17 @@ void Text::ReadFields(FieldReader& reader) {
 
 void Canvas::ReadFields(FieldReader& reader) { reader.Read("sortOrder", m_sortOrder); }
 
-void CanvasScaler::ReadFields(FieldReader& reader) { ReadInRange(reader, "match", m_match, 0.0f, 1.0f); }
+void CanvasScaler::ReadFields(FieldReader& reader) {
+    ReadInRange(reader, "match", m_match, 0.0f, 1.0f);
+    Vec2 area = m_safeArea;
+    if (!reader.Read("safeArea", area)) return;
+    if (area.x <= 0 || area.y <= 0 || area.x > kReferenceResolution.x || area.y > kReferenceResolution.y) {
+        reader.Error("field 'safeArea' must be [width, height], above 0 and at most 750 x 1334 (got [" +
+                     Number(area.x) + ", " + Number(area.y) + "])");
+        return;
+    }
+    m_safeArea = area;
+}
 
 void CanvasGroup::ReadFields(FieldReader& reader) {
     ReadInRange(reader, "alpha", m_alpha, 0.0f, 1.0f);

@@ -179,7 +179,8 @@ std::shared_ptr<GameObject> SceneLoader::ObjectBuilder::BuildNode(const json& no
 
 std::shared_ptr<GameObject> SceneLoader::ObjectBuilder::BuildObject(const json& node, const Source& source,
                                                                     const std::string& path, int depth) {
-    CheckKeys(node, {"name", "position", "rotation", "scale", "size", "pivot", "stretch", "components", "children"},
+    CheckKeys(node, {"name", "position", "rotation", "scale", "size", "pivot", "stretch", "anchor", "components",
+               "children"},
               "object key", source, path);
     const json* name = Member(node, "name");
     auto object = NewObject(m_runtime, name && name->is_string() ? name->get<std::string>() : std::string());
@@ -196,8 +197,8 @@ std::shared_ptr<GameObject> SceneLoader::ObjectBuilder::BuildInstance(const json
     const bool hasName = name && name->is_string();
     const std::string usedAtPath = Join(parentPath, hasName ? name->get_ref<const std::string&>() : IndexLabel(index));
     CheckKeys(node,
-              {"template", "name", "position", "rotation", "scale", "size", "pivot", "stretch", "components",
-               "children", "set", "add"},
+              {"template", "name", "position", "rotation", "scale", "size", "pivot", "stretch", "anchor",
+               "components", "children", "set", "add"},
               "instance key", source, usedAtPath);
     if (name && !hasName) AddError(source, usedAtPath, "\"name\" must be a string" + Got(*name));
     const json& templateValue = *Member(node, "template");
@@ -262,8 +263,8 @@ void SceneLoader::ObjectBuilder::ApplySet(GameObject& target, const json& spec, 
         return;
     }
     CheckKeys(spec,
-              {"name", "position", "rotation", "scale", "size", "pivot", "stretch", "components", "addComponents",
-               "children"},
+              {"name", "position", "rotation", "scale", "size", "pivot", "stretch", "anchor", "components",
+               "addComponents", "children"},
               "\"set\" key", source, path);
     if (const json* name = Member(spec, "name")) {
         if (name->is_string())
@@ -332,8 +333,17 @@ void SceneLoader::ObjectBuilder::ApplyPlacement(GameObject& object, const json& 
     if (const json* value = Member(node, "stretch")) {
         if (value->is_boolean())
             transform.SetStretch(value->get<bool>());
+        else if (value->is_string() && (*value == "x" || *value == "y"))
+            transform.SetStretch(*value == "x", *value == "y");
         else
-            AddError(source, path, "\"stretch\" must be true or false" + Got(*value));
+            AddError(source, path, "\"stretch\" must be true, false, \"x\" or \"y\"" + Got(*value));
+    }
+    if (const json* value = Member(node, "anchor")) {
+        Vec2 anchor;
+        if (jv::ToVec2(*value, anchor) && anchor.x >= 0 && anchor.x <= 1 && anchor.y >= 0 && anchor.y <= 1)
+            transform.SetAnchor(anchor);
+        else
+            AddError(source, path, "\"anchor\" must be [ax, ay], each 0 to 1" + Got(*value));
     }
 }
 

@@ -34,6 +34,23 @@ std::string DataFolder(std::optional<std::filesystem::path>& out, const std::str
     return "";
 }
 
+// "WxH" with both sides inside the accepted range.
+std::optional<PixelSize> ParsePixelSize(const std::string& v) {
+    const size_t x = v.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    auto side = [](const char* begin, const char* end) -> std::optional<int> {
+        int n = 0;
+        const auto [stop, ec] = std::from_chars(begin, end, n);
+        if (begin == end || ec != std::errc() || stop != end) return std::nullopt;
+        if (n < kMinimumScriptedSide || n > kMaximumScriptedSide) return std::nullopt;
+        return n;
+    };
+    const auto width = side(v.data(), v.data() + x);
+    const auto height = side(v.data() + x + 1, v.data() + v.size());
+    if (!width || !height) return std::nullopt;
+    return PixelSize{*width, *height};
+}
+
 const std::map<std::string, Setter, std::less<>>& ValueOptions() {
     static const std::map<std::string, Setter, std::less<>> options = {
         {"--data-dir", [](CommandLine& c, const std::string& v) { return DataFolder(c.dataDir, v); }},
@@ -68,6 +85,15 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
              if (v.empty() || ec != std::errc() || end != v.data() + v.size() || frames <= 0)
                  return "--monkey needs a positive number of frames, not '" + v + "'";
              c.monkeyFrames = frames;
+             return "";
+         }},
+        {"--size",
+         [](CommandLine& c, const std::string& v) -> std::string {
+             const auto size = ParsePixelSize(v);
+             if (!size)
+                 return "--size needs WIDTHxHEIGHT in pixels, each " + std::to_string(kMinimumScriptedSide) + " to " +
+                        std::to_string(kMaximumScriptedSide) + ", not '" + v + "'";
+             c.size = size;
              return "";
          }},
         {"--clock",
@@ -109,12 +135,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     if (line.help || line.version) return {line, ""};
     if (line.headless) {
         if (line.monkeyFrames) {
-            if (line.script || line.outDir) return {std::nullopt, "--monkey does not take --script or --out"};
+            if (line.script || line.outDir || line.size)
+                return {std::nullopt, "--monkey does not take --script, --out or --size"};
         } else if (!line.script || !line.outDir) {
             return {std::nullopt, "--headless needs --script FILE and --out DIR, or --monkey FRAMES"};
         }
-    } else if (line.script || line.outDir || line.clockUtcTicks || line.monkeyFrames) {
-        return {std::nullopt, "--script, --out, --clock and --monkey are for headless runs (--headless)"};
+    } else if (line.script || line.outDir || line.clockUtcTicks || line.monkeyFrames || line.size) {
+        return {std::nullopt, "--script, --out, --clock, --size and --monkey are for headless runs (--headless)"};
     }
     return {line, ""};
 }
@@ -122,7 +149,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
     return "usage: sansu [--data-dir DIR] [--scene NAME] [--seed N] [--font FILE]\n"
            "       sansu --headless --script FILE --out DIR [--data-dir DIR] [--scene NAME] [--seed N]\n"
-           "             [--font FILE] [--clock \"YYYY-MM-DD HH:MM\"]\n"
+           "             [--font FILE] [--clock \"YYYY-MM-DD HH:MM\"] [--size WxH]\n"
            "       sansu --headless --monkey FRAMES [--seed N] [--data-dir DIR] [--scene NAME]\n"
            "       sansu --version | --help\n"
            "\n"
@@ -134,8 +161,11 @@ std::string UsageText() {
            "  --script FILE    the script (one command a line; see docs/frontend.md)\n"
            "  --out DIR        where screenshots go\n"
            "  --clock TIME     the start instant of the manual clock, UTC (default 2026-01-05 00:00)\n"
+           "  --size WxH       the screen of a scripted run in pixels (default 750x1334)\n"
            "  --monkey FRAMES  random taps, drags and back keys for FRAMES frames, checking that\n"
-           "                   stored progress stays sound; exits 1 with the broken rule\n";
+           "                   stored progress stays sound; exits 1 with the broken rule\n"
+           "\n"
+           "The assets are found beside the binary (../share/sansu) or in $SANSU_ASSETS.\n";
 }
 
 } // namespace eng::sdl

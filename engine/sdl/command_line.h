@@ -8,6 +8,17 @@
 
 namespace eng::sdl {
 
+// A screen size in pixels.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
+// Sides that --size accepts, in pixels.
+inline constexpr int kMinimumScriptedSide = 100;
+inline constexpr int kMaximumScriptedSide = 4096;
+
 struct CommandLine {
     bool help = false;
     bool version = false;
@@ -20,6 +31,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> outDir;
     std::optional<int64_t> clockUtcTicks;
+    std::optional<PixelSize> size; // the screen of a scripted run
     // Random-input soak (headless): this many frames of random taps, drags and back keys.
     std::optional<int64_t> monkeyFrames;
 };

@@ -9,8 +9,6 @@
 namespace eng::sdl {
 namespace {
 
-constexpr const char* kFamily = "Noto Sans CJK JP";
-
 struct PatternDeleter {
     void operator()(FcPattern* p) const { FcPatternDestroy(p); }
 };
@@ -25,7 +23,7 @@ struct Match {
 std::optional<Match> MatchFont(FcConfig* config, int weight) {
     PatternPtr pattern(FcPatternCreate());
     if (!pattern) return std::nullopt;
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(kJapaneseFontFamily));
     FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, weight);
     FcPatternAddBool(pattern.get(), FC_OUTLINE, FcTrue);
@@ -61,11 +59,11 @@ FontSet FindJapaneseFonts() {
     }
     const auto regular = MatchFont(config, FC_WEIGHT_REGULAR);
     if (!regular) {
-        LogError(std::string("no font found for '") + kFamily + "'; texts will not be drawn");
+        LogError(std::string("no font found for '") + kJapaneseFontFamily + "'; texts will not be drawn");
     } else {
-        if (regular->family != kFamily)
-            LogWarning(std::string("font '") + kFamily + "' not installed; using '" + regular->family + "' (" +
-                       regular->file.path + ")" + (regular->japanese ? "" : ", which lacks Japanese glyphs"));
+        if (regular->family != kJapaneseFontFamily)
+            LogWarning(std::string("font '") + kJapaneseFontFamily + "' not installed; using '" + regular->family + "' (" +
+                       regular->file.path + ")" + (regular->japanese ? "" : ", which lacks Japanese glyphs (other fonts draw them)"));
         set.regular = regular->file;
         const auto bold = MatchFont(config, FC_WEIGHT_BOLD);
         if (bold && bold->family == regular->family &&

@@ -1,7 +1,6 @@
 #pragma once
-// Writes RGB pictures as PNG files, quickly: screenshots of scripted runs must not wait
-// on a general-purpose compressor. Rows are filtered (Sub or Up, whichever is smaller)
-// and compressed with fixed Huffman codes and run matches, in bands on several threads.
+// Writes RGB pictures as PNG files through libpng, quickly: zlib's fastest level and
+// unfiltered rows, which for the app's flat pictures is also the smallest choice there.
 #include <cstdint>
 #include <filesystem>
 #include <string>

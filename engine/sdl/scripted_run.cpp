@@ -35,7 +35,7 @@ int RunScripted(ScriptedRunConfig config, std::ostream& out, std::ostream& err) 
         err << error << std::endl;
         return kScriptFailed;
     }
-    auto target = OffscreenTarget::Create(kShotWidth, kShotHeight, &error);
+    auto target = OffscreenTarget::Create(config.screen.width, config.screen.height, &error);
     if (!target) {
         err << error << std::endl;
         return kScriptFailed;
@@ -52,7 +52,7 @@ int RunScripted(ScriptedRunConfig config, std::ostream& out, std::ostream& err) 
         options.seed = config.seed;
         options.startUtcTicks = config.startUtcTicks;
         options.registry = config.registry;
-        options.screenPixels = {static_cast<float>(kShotWidth), static_cast<float>(kShotHeight)};
+        options.screenPixels = {static_cast<float>(config.screen.width), static_cast<float>(config.screen.height)};
         options.captureLog = false;
         HeadlessApp app(std::move(options));
         SceneRenderer renderer(target->renderer(), std::make_shared<FontCache>(std::move(config.fonts)),

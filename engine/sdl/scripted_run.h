@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/sdl/command_line.h"
 #include "engine/sdl/font_locator.h"
 
 namespace eng {
@@ -27,6 +28,7 @@ struct ScriptedRunConfig {
     std::string startScene;
     std::shared_ptr<ComponentRegistry> registry;
     FontSet fonts;
+    PixelSize screen{750, 1334};                    // the frame size in pixels
 };
 
 // Exit codes of a scripted run.
@@ -37,9 +39,5 @@ inline constexpr int kScriptInvalid = 2;  // the script cannot be read or parsed
 // Parses the whole script first, then runs it. print-pref lines go to `out`; parse
 // errors and the failing command go to `err`.
 int RunScripted(ScriptedRunConfig config, std::ostream& out, std::ostream& err);
-
-// The frame size of scripted runs.
-inline constexpr int kShotWidth = 750;
-inline constexpr int kShotHeight = 1334;
 
 } // namespace eng::sdl

@@ -12,6 +12,7 @@ struct Char {
     std::string_view bytes;
     char32_t codePoint;
     size_t run;   // index of its run in the hard line
+    int font;
     int advance;
 };
 
@@ -21,15 +22,21 @@ class LineWrapper {
 public:
     LineWrapper(const MarkupLine& line, const TextMeasure& measure, std::vector<LaidOutLine>& out)
         : m_line(line), m_measure(measure), m_out(out) {
-        std::unordered_map<char32_t, int> advances;
+        struct Measured {
+            int font = 0, advance = 0;
+        };
+        std::unordered_map<char32_t, Measured> measured;
         for (size_t r = 0; r < line.size(); ++r) {
             const std::string_view text = line[r].text;
             for (size_t i = 0; i < text.size();) {
                 const Utf8Char c = DecodeUtf8(text, i);
                 const std::string_view bytes = text.substr(i, c.length);
-                auto [it, added] = advances.try_emplace(c.codePoint, 0);
-                if (added) it->second = measure.Width(bytes);
-                m_chars.push_back({bytes, c.codePoint, r, it->second});
+                auto [it, added] = measured.try_emplace(c.codePoint);
+                if (added) {
+                    it->second.font = measure.FontFor(c.codePoint);
+                    it->second.advance = measure.Width(bytes, it->second.font);
+                }
+                m_chars.push_back({bytes, c.codePoint, r, it->second.font, it->second.advance});
                 i += c.length;
             }
         }
@@ -96,15 +103,15 @@ private:
         line.end = end;
         for (size_t i = from; i < to; ++i) {
             const Char& c = m_chars[i];
-            if (line.runs.empty() || m_lastRun != c.run) {
-                line.runs.push_back({"", m_line[c.run].color, 0, 0});
+            if (line.runs.empty() || m_lastRun != c.run || line.runs.back().font != c.font) {
+                line.runs.push_back({"", m_line[c.run].color, 0, 0, c.font});
                 m_lastRun = c.run;
             }
             line.runs.back().text.append(c.bytes);
         }
         for (LaidOutRun& run : line.runs) {
             run.x = line.width;
-            run.width = m_measure.Width(run.text);
+            run.width = m_measure.Width(run.text, run.font);
             line.width += run.width;
         }
         m_lastRun = kNone;

@@ -1,6 +1,6 @@
 #pragma once
-// Line wrapping and alignment of marked-up text, in pixels. The font is reached only
-// through TextMeasure so that the rules can be tested without one.
+// Line wrapping and alignment of marked-up text, in pixels. The fonts are reached only
+// through TextMeasure so that the rules can be tested without them.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,15 +14,19 @@ namespace eng::sdl {
 class TextMeasure {
 public:
     virtual ~TextMeasure() = default;
-    // Width in pixels of a piece of valid UTF-8 drawn on one line.
-    virtual int Width(std::string_view utf8) const = 0;
+    // The font that draws a character (one font unless a measure has several).
+    virtual int FontFor(char32_t /*codePoint*/) const { return 0; }
+    // Width in pixels of a piece of valid UTF-8 drawn on one line in one font.
+    virtual int Width(std::string_view utf8, int font) const = 0;
 };
 
+// A piece of a line in one colour and one font.
 struct LaidOutRun {
     std::string text;
     Color color;
     int x = 0;      // from the line's left edge
     int width = 0;
+    int font = 0;
 };
 
 // How a laid-out line ends.
@@ -43,7 +47,8 @@ struct LaidOutLine {
 // at the last phrase boundary that fits (a space, dropped at the break, or a point that
 // IsPhraseBreak allows); only when none fits does it break between two other characters,
 // keeping closing punctuation and small kana off the start of a line. A single character
-// wider than the line stays on it and overflows.
+// wider than the line stays on it and overflows. Runs are split where the colour or the font
+// changes, and measured in their font.
 std::vector<LaidOutLine> WrapText(const std::vector<MarkupLine>& lines, const TextMeasure& measure, int maxWidth);
 
 // Where a line's top-left corner lies inside the text rectangle (pixels, origin at the

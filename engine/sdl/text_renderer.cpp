@@ -14,19 +14,25 @@
 namespace eng::sdl {
 namespace {
 
+// Measures with the faces the text is drawn in: each character's own (font_cache.h).
 class FontMeasure : public TextMeasure {
 public:
-    explicit FontMeasure(TTF_Font* font) : m_font(font) {}
-    int Width(std::string_view utf8) const override {
+    FontMeasure(FontCache& fonts, int pixelSize, bool bold) : m_fonts(fonts), m_pixelSize(pixelSize), m_bold(bold) {}
+    int FontFor(char32_t codePoint) const override { return m_fonts.FaceFor(codePoint, m_pixelSize, m_bold); }
+    int Width(std::string_view utf8, int face) const override {
         if (utf8.empty()) return 0;
+        TTF_Font* font = m_fonts.Get(face, m_pixelSize, m_bold);
+        if (!font) return 0;
         const std::string copy(utf8); // TTF wants a terminated string
         int w = 0, h = 0;
-        if (TTF_SizeUTF8(m_font, copy.c_str(), &w, &h) != 0) return 0;
+        if (TTF_SizeUTF8(font, copy.c_str(), &w, &h) != 0) return 0;
         return w;
     }
 
 private:
-    TTF_Font* m_font;
+    FontCache& m_fonts;
+    int m_pixelSize;
+    bool m_bold;
 };
 
 uint32_t PackColor(Color c) {
@@ -64,25 +70,28 @@ const TextRenderer::Layout* TextRenderer::GetLayout(const Text& text, int pixelS
     TTF_Font* font = m_fonts ? m_fonts->Get(pixelSize, text.bold()) : nullptr;
     if (!font) return nullptr;
     Layout layout;
-    const FontMeasure measure(font);
-    layout.lines = WrapText(ParseMarkup(text.text(), text.color()), measure, wrapWidth);
     layout.glyphHeight = TTF_FontHeight(font);
+    layout.ascent = TTF_FontAscent(font);
     layout.lineAdvance = static_cast<int>(std::lround(TTF_FontLineSkip(font) * static_cast<float>(spacing) / 1000.0f));
+    const FontMeasure measure(*m_fonts, pixelSize, text.bold());
+    layout.lines = WrapText(ParseMarkup(text.text(), text.color()), measure, wrapWidth);
+    m_fonts->LogMissingCharacters();
     layout.lastUsed = m_frame;
     return &m_layouts.emplace(std::move(key), std::move(layout)).first->second;
 }
 
-const TextRenderer::RunTexture* TextRenderer::GetRunTexture(const std::string& run, int pixelSize, bool bold,
+const TextRenderer::RunTexture* TextRenderer::GetRunTexture(const std::string& run, int face, int pixelSize, bool bold,
                                                             Color color) {
     const SDL_Color rgb{ToByte(color.r), ToByte(color.g), ToByte(color.b), 255};
-    TextureKey key{run, pixelSize, bold, (uint32_t{rgb.r} << 16) | (uint32_t{rgb.g} << 8) | rgb.b};
+    TextureKey key{run, face, pixelSize, bold, (uint32_t{rgb.r} << 16) | (uint32_t{rgb.g} << 8) | rgb.b};
     if (auto it = m_textures.find(key); it != m_textures.end()) {
         it->second.lastUsed = m_frame;
         return &it->second;
     }
     RunTexture entry;
     entry.lastUsed = m_frame;
-    if (TTF_Font* font = m_fonts->Get(pixelSize, bold)) {
+    if (TTF_Font* font = m_fonts->Get(face, pixelSize, bold)) {
+        entry.ascent = TTF_FontAscent(font);
         if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.c_str(), rgb)) {
             entry.width = surface->w;
             entry.height = surface->h;
@@ -152,10 +161,10 @@ void TextRenderer::Draw(const Text& text, const Affine2& localToPixel, float lay
         const LaidOutLine& line = layout->lines[i];
         const Vec2 origin = LineOrigin(block, text.alignment(), static_cast<int>(i), line.width);
         for (const LaidOutRun& run : line.runs) {
-            const RunTexture* tex = GetRunTexture(run.text, pixelSize, text.bold(), run.color);
+            const RunTexture* tex = GetRunTexture(run.text, run.font, pixelSize, text.bold(), run.color);
             if (!tex || !tex->texture) continue;
             const float x0 = origin.x + static_cast<float>(run.x);
-            const float y0 = origin.y;
+            const float y0 = origin.y + static_cast<float>(layout->ascent - tex->ascent); // one baseline for all faces
             const Vec2 lo{rectMin.x + x0 / k, rectMax.y - (y0 + static_cast<float>(tex->height)) / k};
             const Vec2 hi{rectMin.x + (x0 + static_cast<float>(tex->width)) / k, rectMax.y - y0 / k};
             TextureDraw draw;

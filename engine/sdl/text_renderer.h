@@ -1,7 +1,7 @@
 #pragma once
 // Draws text fields: markup, wrapping and alignment laid out in pixels at the size the
-// text appears on screen, each coloured run drawn from a texture cached by its text, font
-// size and colour (alpha is applied when drawing, so fades reuse it). Layouts and
+// text appears on screen, each run of one colour and one font drawn from a texture
+// cached by its text, font, size and colour (alpha is applied when drawing, so fades reuse it). Layouts and
 // textures not used for a while are dropped so that memory stays bounded.
 #include <cstdint>
 #include <map>
@@ -67,17 +67,19 @@ private:
         std::vector<LaidOutLine> lines;
         int lineAdvance = 0;
         int glyphHeight = 0;
+        int ascent = 0; // of the chosen font: every run sits on its baseline
         int64_t lastUsed = 0;
     };
     struct RunTexture {
         TexturePtr texture; // null: nothing to draw (blank or failed)
         int width = 0, height = 0;
+        int ascent = 0; // of the run's font
         int64_t lastUsed = 0;
     };
     // text, base colour, pixel size, bold, wrap width, line spacing (per mille)
     using LayoutKey = std::tuple<std::string, uint32_t, int, bool, int, int>;
-    // run text, pixel size, bold, colour (0xRRGGBB)
-    using TextureKey = std::tuple<std::string, int, bool, uint32_t>;
+    // run text, font face, pixel size, bold, colour (0xRRGGBB)
+    using TextureKey = std::tuple<std::string, int, int, bool, uint32_t>;
 
     struct Placed {
         const Layout* layout = nullptr;
@@ -87,7 +89,7 @@ private:
     };
     Placed Place(const Text& text, float layerPixelsPerUnit, float worldScale, Vec2 rectMin, Vec2 rectMax);
     const Layout* GetLayout(const Text& text, int pixelSize, int wrapWidth);
-    const RunTexture* GetRunTexture(const std::string& run, int pixelSize, bool bold, Color color);
+    const RunTexture* GetRunTexture(const std::string& run, int face, int pixelSize, bool bold, Color color);
     void Evict();
 
     SDL_Renderer* m_renderer;

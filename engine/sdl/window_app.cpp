@@ -1,6 +1,7 @@
 #include "engine/sdl/window_app.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,10 +36,34 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
     return renderer;
 }
 
+// SDL falls back to drivers that show nothing (offscreen, dummy) when no display can be
+// reached; those only count when asked for by name through SDL_VIDEODRIVER (tests).
+bool HasUsableDisplay(std::string& why) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool invisible = name == "offscreen" || name == "dummy";
+    if (!invisible || (requested && SDL_strcasestr(requested, name.c_str()))) return true;
+    why = "the only video driver left is '" + name + "', which shows nothing";
+    return false;
+}
+
+constexpr const char* kNoDisplayHint =
+    "; is DISPLAY or WAYLAND_DISPLAY set? Scripted runs need no display (--headless)";
+
 Vec2 OutputSize(SDL_Renderer* renderer) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     return {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
+}
+
+void SetWindowIcon(SDL_Window* window, const std::filesystem::path& file) {
+    const SurfacePtr icon(IMG_Load(file.string().c_str()));
+    if (!icon) {
+        LogWarning("the window has no icon: cannot read " + file.string() + " (" + IMG_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window, icon.get());
 }
 
 Vec2 WindowPoints(SDL_Window* window) {
@@ -54,15 +79,22 @@ WindowSize FitWindowToDisplay(int usableWidth, int usableHeight) {
     const float scale = std::min({1.0f, usableWidth * kMargin / kReferenceResolution.x,
                                   usableHeight * kMargin / kReferenceResolution.y});
     const float s = scale > 0 ? scale : 0.5f;
-    return {std::max(1, static_cast<int>(std::lround(kReferenceResolution.x * s))),
-            std::max(1, static_cast<int>(std::lround(kReferenceResolution.y * s)))};
+    return {std::max(kMinimumWindowSize.width, static_cast<int>(std::lround(kReferenceResolution.x * s))),
+            std::max(kMinimumWindowSize.height, static_cast<int>(std::lround(kReferenceResolution.y * s)))};
 }
 
 int RunWindowApp(WindowAppConfig config) {
     std::string error;
     auto session = SdlSession::Start(SdlSession::kVideo | SdlSession::kEvents, &error);
     if (!session) {
-        LogError("cannot start the window system: " + error);
+        // Video that cannot start means no display; anything else is another failure.
+        const bool noVideo = error.rfind("SDL_InitSubSystem", 0) == 0;
+        LogError(noVideo ? "no usable display to open a window on (" + error + ")" + kNoDisplayHint
+                         : "cannot start the window system: " + error);
+        return 1;
+    }
+    if (std::string why; !HasUsableDisplay(why)) {
+        LogError("no usable display to open a window on (" + why + ")" + kNoDisplayHint);
         return 1;
     }
     SDL_Rect usable{0, 0, static_cast<int>(kReferenceResolution.x), static_cast<int>(kReferenceResolution.y)};
@@ -80,6 +112,9 @@ int RunWindowApp(WindowAppConfig config) {
         LogError(std::string("cannot make a renderer: ") + SDL_GetError());
         return 1;
     }
+    // After the renderer: making an OpenGL renderer may make the window afresh.
+    SDL_SetWindowMinimumSize(window.get(), kMinimumWindowSize.width, kMinimumWindowSize.height);
+    SetWindowIcon(window.get(), config.assetsDir / kWindowIconFile);
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer.get(), &info) == 0)
         LogInfo(std::string("renderer: ") + (info.name ? info.name : "?") +

@@ -3,6 +3,7 @@
 // a level played to its end by reading the questions off the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "contents/common/mode_button.h"
 #include "contents/common/number_text.h"
 #include "contents/contents_fixture.h"
+#include "engine/ui/image.h"
 #include "shell/progress_keys.h"
 #include "support/scene_validation.h"
 
@@ -34,6 +36,12 @@ std::string CaseName(const ::testing::TestParamInfo<LevelCase>& info) {
 // Opens every level of the content so that any level can be started.
 void OpenAllLevels(ContentsScene& scene, int topic) {
     for (int level = 1; level <= 2; ++level) scene.SetPref(sansu::LevelClearedKey(topic, 1, level), 1);
+}
+
+// The tray of a counter row (its own Image) is drawn, not transparent.
+bool TrayShown(ContentsScene& scene, int box) {
+    auto* tray = scene.CounterRow(box).GetComponent<eng::Image>();
+    return tray && tray->color().a > 0;
 }
 
 class OneDigitLevel : public ::testing::TestWithParam<LevelCase> {};
@@ -80,8 +88,10 @@ TEST_P(OneDigitLevel, CounterRowsShowTheNumbersFromTheStartOrWithTheHint) {
     ASSERT_TRUE(mode.IsRunning());
     ASSERT_EQ(scene.Entry(), "");
     const int expected[3] = {mode.m_nLeftNumber, mode.m_nRightNumber, mode.m_nAnswerNumber};
-    for (int box = 0; box < 3; ++box)
+    for (int box = 0; box < 3; ++box) {
         EXPECT_EQ(scene.ShownCounters(box), c.countersFromStart ? expected[box] : 0) << "box " << box;
+        EXPECT_EQ(TrayShown(scene, box), c.countersFromStart) << "box " << box << ": no empty tray";
+    }
 
     for (int i = 0; i < 2; ++i) {
         scene.PressKey(scene.WrongKey(IsSubtraction(c.topic)));
@@ -92,7 +102,45 @@ TEST_P(OneDigitLevel, CounterRowsShowTheNumbersFromTheStartOrWithTheHint) {
     scene.PressKey(scene.WrongKey(IsSubtraction(c.topic)));
     scene.PressCheck();
     ASSERT_TRUE(mode.m_bShowHint);
-    for (int box = 0; box < 3; ++box) EXPECT_EQ(scene.ShownCounters(box), expected[box]) << "box " << box;
+    for (int box = 0; box < 3; ++box) {
+        EXPECT_EQ(scene.ShownCounters(box), expected[box]) << "box " << box;
+        EXPECT_TRUE(TrayShown(scene, box)) << "box " << box;
+    }
+}
+
+TEST(Menu5_1Scene, CountersStandInGroupsOfFiveInTheMiddleOfTheirTray) {
+    ContentsScene scene("Menu5_1ContentsScene", 3);
+    OpenAllLevels(scene, 5);
+    scene.Enter();
+    scene.StartLevel(2);
+    const int shown[3] = {scene.Mode().m_nLeftNumber, scene.Mode().m_nRightNumber, scene.Mode().m_nAnswerNumber};
+    ASSERT_GE(shown[2], 5);
+    for (int box = 0; box < 3; ++box) {
+        const eng::GameObject& row = scene.CounterRow(box);
+        const eng::Vec2 lo = row.transform().RectMin(), hi = row.transform().RectMax();
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        for (int i = 0; i < shown[box]; ++i) {
+            const eng::Transform& image = row.Child(i)->transform();
+            const eng::Vec2 at = image.localPosition().xy(), half = image.size() * 0.5f;
+            left = std::min(left, at.x - half.x);
+            right = std::max(right, at.x + half.x);
+            bottom = std::min(bottom, at.y - half.y);
+            top = std::max(top, at.y + half.y);
+        }
+        EXPECT_GE(left, lo.x) << "box " << box;
+        EXPECT_LE(right, hi.x) << "box " << box;
+        EXPECT_GE(bottom, lo.y) << "box " << box;
+        EXPECT_LE(top, hi.y) << "box " << box;
+        EXPECT_NEAR((left + right) / 2, (lo.x + hi.x) / 2, 0.5f) << "box " << box;
+        EXPECT_NEAR((bottom + top) / 2, (lo.y + hi.y) / 2, 0.5f) << "box " << box;
+        if (shown[box] > 5) {
+            // The sixth counter starts a second group under the first.
+            const eng::Vec3 first = row.Child(0)->transform().localPosition();
+            const eng::Vec3 sixth = row.Child(5)->transform().localPosition();
+            EXPECT_FLOAT_EQ(sixth.x, first.x) << "box " << box;
+            EXPECT_LT(sixth.y, first.y) << "box " << box;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu5_1, OneDigitLevel,

@@ -43,6 +43,24 @@ TEST(CommandLineTest, ReadsScriptedRunOptions) {
     EXPECT_EQ(*r.options->seed, 18446744073709551615u);
 }
 
+TEST(CommandLineTest, ScreenSizeOfAScriptedRun) {
+    const Args run{"--headless", "--script", "s", "--out", "o"};
+    auto with = [&](const std::string& size) {
+        Args args = run;
+        args.push_back("--size=" + size);
+        return ParseCommandLine(args);
+    };
+    EXPECT_FALSE(ParseCommandLine(run).options->size);
+    EXPECT_EQ(*with("616x1334").options->size, (eng::sdl::PixelSize{616, 1334}));
+    EXPECT_EQ(*with("100x4096").options->size, (eng::sdl::PixelSize{100, 4096}));
+    for (const char* bad : {"", "616", "616x", "x1334", "616X1334", "616x1334x2", "99x1334", "616x4097", "-616x1334",
+                            "616 x 1334", "6.5x1334", "616x99999999999"}) {
+        const auto r = with(bad);
+        EXPECT_FALSE(r.options) << bad;
+        EXPECT_NE(r.error.find("--size needs WIDTHxHEIGHT"), std::string::npos) << bad << ": " << r.error;
+    }
+}
+
 TEST(CommandLineTest, HelpAndVersionNeedNothingElse) {
     EXPECT_TRUE(ParseCommandLine({"--help"}).options->help);
     EXPECT_TRUE(ParseCommandLine({"-h"}).options->help);
@@ -68,6 +86,8 @@ TEST(CommandLineTest, WrongCommandLinesAreRefusedWithAReason) {
         {"--clock", "2026-01-05 00:00"},
         {"--headless", "--script", "s", "--out", "o", "--clock", "tomorrow"},
         {"--headless=1", "--script", "s", "--out", "o"},
+        {"--size", "616x1334"}, // a window's size is the user's
+        {"--headless", "--monkey", "10", "--size", "616x1334"},
     };
     for (const Args& args : wrong) {
         const auto r = ParseCommandLine(args);
@@ -92,7 +112,7 @@ TEST(CommandLineTest, TheDataFolderMustBeAFolder) {
 TEST(CommandLineTest, UsageNamesEveryOption) {
     const std::string usage = eng::sdl::UsageText();
     for (const char* option : {"--data-dir", "--scene", "--seed", "--font", "--version", "--help", "--headless",
-                               "--script", "--out", "--clock"})
+                               "--script", "--out", "--clock", "--size"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -1,4 +1,4 @@
-// Screenshots written by the own PNG encoder read back exactly.
+// Screenshots written as PNG read back exactly, whatever the row pitch.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -77,6 +77,7 @@ TEST(PngWriterTest, UnwritablePlacesAndEmptyPicturesFail) {
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(eng::sdl::EncodePng(&pixel, 0, 1, 1).empty());
     EXPECT_TRUE(eng::sdl::EncodePng(nullptr, 1, 1, 1).empty());
+    EXPECT_TRUE(eng::sdl::EncodePng(&pixel, 2, 1, 1).empty()); // rows would overlap
 }
 
 } // namespace

@@ -33,8 +33,9 @@ inline std::string ReadAll(const std::filesystem::path& file) {
     return text.str();
 }
 
-// Starts the program with `args`, the current environment plus `extraEnv` ("NAME=value"),
-// stdin from /dev/null and stdout and stderr into files in `scratch`. 0 when it cannot start.
+// Starts the program with `args`, the current environment with `extraEnv` ("NAME=value")
+// added or replacing the same names, stdin from /dev/null and stdout and stderr into files
+// in `scratch`. 0 when it cannot start.
 inline pid_t SpawnProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
                           const std::filesystem::path& scratch, const std::vector<std::string>& extraEnv) {
     const auto outFile = scratch / "stdout.txt", errFile = scratch / "stderr.txt";
@@ -49,8 +50,14 @@ inline pid_t SpawnProcess(const std::filesystem::path& program, const std::vecto
     std::vector<char*> argv;
     for (auto& a : argStore) argv.push_back(a.data());
     argv.push_back(nullptr);
+    auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        bool replaced = false;
+        for (const auto& extra : extraEnv) replaced = replaced || nameOf(extra) == nameOf(entry);
+        if (!replaced) envStore.push_back(entry);
+    }
     envStore.insert(envStore.end(), extraEnv.begin(), extraEnv.end());
     std::vector<char*> envp;
     for (auto& e : envStore) envp.push_back(e.data());

@@ -73,6 +73,16 @@ TEST_F(ScriptedRunTest, EveryCommandRuns) {
     }
 }
 
+TEST_F(ScriptedRunTest, ScreenOfAnotherShape) {
+    const ProcessResult r = Run("wait 0.3\ntap TapButton\nshot wide.png\n", {"--size", "1334x750"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    SDL_Surface* shot = IMG_Load((Out() / "wide.png").string().c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 1334);
+    EXPECT_EQ(shot->h, 750);
+    SDL_FreeSurface(shot);
+}
+
 TEST_F(ScriptedRunTest, FailingCommandStopsTheRunWithItsLine) {
     const ProcessResult r = Run("wait 0.1\n\nexpect-scene MainMenuScene\nshot after.png\n");
     EXPECT_EQ(r.exitCode, 1);

@@ -16,7 +16,7 @@ using eng::sdl::WrapText;
 // Every character is 10 pixels wide, a half-width space 5.
 class FixedMeasure : public eng::sdl::TextMeasure {
 public:
-    int Width(std::string_view utf8) const override {
+    int Width(std::string_view utf8, int /*font*/) const override {
         int width = 0;
         for (size_t i = 0; i < utf8.size();) {
             const auto c = eng::sdl::DecodeUtf8(utf8, i);
@@ -107,6 +107,47 @@ TEST(WrapRunsTest, RunsKeepTheirColoursAndPositionsAcrossBreaks) {
     EXPECT_EQ(lines[1].runs[0].x, 0);
     EXPECT_EQ(lines[1].runs[1].text, "え");
     EXPECT_EQ(lines[1].runs[1].color, Color::Black());
+}
+
+// Digits come from a second, narrower font (as when the chosen font lacks them).
+class TwoFontMeasure : public eng::sdl::TextMeasure {
+public:
+    int FontFor(char32_t c) const override { return c >= U'0' && c <= U'9' ? 1 : 0; }
+    int Width(std::string_view utf8, int font) const override {
+        int width = 0;
+        for (size_t i = 0; i < utf8.size();) {
+            const auto c = eng::sdl::DecodeUtf8(utf8, i);
+            EXPECT_EQ(FontFor(c.codePoint), font) << "a run measured in a font that does not draw it";
+            width += font == 1 ? 6 : 10;
+            i += c.length;
+        }
+        return width;
+    }
+};
+
+TEST(WrapRunsTest, RunsSplitWhereTheFontChangesAndAreMeasuredInTheirFont) {
+    TwoFontMeasure measure;
+    const auto lines =
+        WrapText(ParseMarkup("あ12<color=#ff0000>3い</color>45う", Color::Black()), measure, 40);
+    // あ(10) 1 2 3 (18) い(10) = 38 fits; 4 would not.
+    ASSERT_EQ(lines.size(), 2u);
+    struct Run {
+        std::string text;
+        int font, x, width;
+    };
+    const std::vector<Run> first = {{"あ", 0, 0, 10}, {"12", 1, 10, 12}, {"3", 1, 22, 6}, {"い", 0, 28, 10}};
+    ASSERT_EQ(lines[0].runs.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(lines[0].runs[i].text, first[i].text) << i;
+        EXPECT_EQ(lines[0].runs[i].font, first[i].font) << i;
+        EXPECT_EQ(lines[0].runs[i].x, first[i].x) << i;
+        EXPECT_EQ(lines[0].runs[i].width, first[i].width) << i;
+    }
+    EXPECT_EQ(lines[0].width, 38);
+    ASSERT_EQ(lines[1].runs.size(), 2u);
+    EXPECT_EQ(lines[1].runs[0].text, "45");
+    EXPECT_EQ(lines[1].runs[1].text, "う");
+    EXPECT_EQ(lines[1].width, 22);
 }
 
 TEST(WrapRunsTest, NeverSplitsAUtf8Sequence) {

@@ -1,5 +1,6 @@
-// The windowed app: window sizing, input translation, and a real run on SDL's dummy
-// video and audio drivers (no display needed) that quits cleanly.
+// The windowed app: window sizing, input translation, a real run on SDL's dummy video
+// and audio drivers (no display needed) that quits cleanly, and a clear failure when
+// there is no display at all.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -28,6 +29,9 @@ TEST(WindowSizeTest, PortraitWindowFitsTheDisplay) {
     const auto unknown = eng::sdl::FitWindowToDisplay(0, 0);
     EXPECT_GT(unknown.width, 0);
     EXPECT_GT(unknown.height, 0);
+    const auto tiny = eng::sdl::FitWindowToDisplay(320, 480); // never below the smallest usable window
+    EXPECT_EQ(tiny.width, eng::sdl::kMinimumWindowSize.width);
+    EXPECT_EQ(tiny.height, eng::sdl::kMinimumWindowSize.height);
 }
 
 // Remembers whether the back key was seen in an update.
@@ -153,7 +157,22 @@ TEST(WindowRunTest, OpensTheTestSceneAndQuitsCleanly) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("renderer: "), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("error"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("no icon"), std::string::npos) << r.err;
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data")); // the progress store's folder
+}
+
+TEST(WindowRunTest, WithoutADisplayItSaysSoAndExits) {
+    testsupport::TempDir dir;
+    const auto runtimeDir = dir.Path() / "runtime"; // no display server's socket in it
+    std::filesystem::create_directories(runtimeDir);
+    const auto r = sdltest::RunThenInterrupt(
+        sdltest::SansuBinary(), {"--scene", "FrontEndTestScene", "--data-dir", (dir.Path() / "data").string()},
+        dir.Path(),
+        {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_RUNTIME_DIR=" + runtimeDir.string(),
+         "SDL_AUDIODRIVER=dummy"},
+        "renderer: ", 200); // a window that opens anyway is interrupted: exit 0
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("no usable display"), std::string::npos) << r.err;
 }
 
 } // namespace

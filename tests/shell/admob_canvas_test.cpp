@@ -106,6 +106,29 @@ TEST(CanvasFit, TallScreensGetTheirMatchValues) {
     }
 }
 
+// The window changes shape while the scene runs: each layer's match follows, the layers
+// without a rule of their own (dialogs, star row, scratch pad) taking the value of "Canvas".
+TEST(CanvasFit, FollowsEveryResizeOnEveryLayer) {
+    shelltest::ShellAssets assets;
+    assets.WriteScene("ExerciseScene", shelltest::SceneWith(R"({"template": "Prefabs/TopBarCanvase"},
+        {"template": "Prefabs/MessageBox"}, {"template": "Prefabs/StarRow"}, {"template": "Prefabs/ScratchPad"},
+        {"template": "Prefabs/CongratulationDialog"}, {"name": "Fitter", "components": [{"type": "CAnalytice"}]})"));
+    eng::HeadlessApp app(shelltest::OptionsFor(assets));
+    ASSERT_TRUE(app.LoadScene("ExerciseScene"));
+    app.Frame();
+    auto match = [&](const char* name) {
+        return app.runtime().Find(name)->GetComponent<eng::CanvasScaler>()->matchWidthOrHeight();
+    };
+    const char* layers[] = {"MessageBoxCanvas", "StarRowCanvas", "ScratchPad", "CongratulationDialogCanvas"};
+    for (const bool tall : {true, false, true, false}) {
+        app.runtime().screen().SetSizePixels(tall ? eng::Vec2{1000, 2100} : eng::Vec2{1000, 2000});
+        app.Frame();
+        EXPECT_FLOAT_EQ(match("Canvas"), tall ? 0.5f : 1.0f);
+        EXPECT_FLOAT_EQ(match("TopBarCanvase"), tall ? 0.7f : 1.0f);
+        for (const char* layer : layers) EXPECT_FLOAT_EQ(match(layer), tall ? 0.5f : 1.0f) << layer;
+    }
+}
+
 TEST(CanvasFit, MissingCanvasesAreLoggedNotFatal) {
     shelltest::ShellAssets assets;
     assets.WriteScene("Bare", R"({"objects": [{"name": "Fitter", "components": [{"type": "CAnalytice"}]},

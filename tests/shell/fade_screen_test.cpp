@@ -162,4 +162,24 @@ TEST_F(FadeScreenTest, PanelFoundInTheSceneBindsOnFirstUse) {
     EXPECT_EQ(calls, 1);
 }
 
+// A window resized while the cover rests: covering, it still covers the whole layer;
+// moved aside, it stays clear of it.
+TEST_F(FadeScreenTest, ResizedWindowKeepsTheCoverCoveringOrClear) {
+    Load("Covered");
+    Panel().FadeInAndMoveNextScene(sansu::kCoverColor, nullptr, "", 66, true);
+    app.Wait(2.0f);
+    ASSERT_FLOAT_EQ(PanelTransform().position().x, 0);
+    app.runtime().screen().SetSizePixels({1334, 750});
+    app.Frame();
+    EXPECT_FLOAT_EQ(PanelTransform().size().x, ScreenWidth() * 1.2f);
+    EXPECT_FLOAT_EQ(PanelTransform().size().y, 1334 * 1.2f);
+    EXPECT_FLOAT_EQ(PanelTransform().position().x, 0);
+
+    Panel().FadeOutScreen(sansu::kCoverColor, nullptr, "", 66, true);
+    app.Wait(2.0f);
+    app.runtime().screen().SetSizePixels({2668, 750}); // twice as wide again
+    app.Frame();
+    EXPECT_FLOAT_EQ(PanelTransform().position().x, -ScreenWidth() * 1.2f);
+}
+
 } // namespace

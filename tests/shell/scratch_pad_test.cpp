@@ -191,7 +191,9 @@ TEST(LineListLayer, StrokesStayUnderTheFingerInAScaledLayer) {
     const auto& points = pad->gameObject().Child(0)->GetComponent<sansu::CDrawLine>()->Points();
     ASSERT_FALSE(points.empty());
     // Drawn with the layer's scaling, the first point lands on the pixel that was pressed.
-    const eng::Vec2 drawnAt = app.runtime().screen().CanvasToPixel(points.front().xy(), 0.7f);
+    const float layerMatch = app.runtime().Find("TopBarCanvase")->GetComponent<eng::Canvas>()->Match();
+    ASSERT_NE(layerMatch, app.runtime().screen().CameraMatch());
+    const eng::Vec2 drawnAt = app.runtime().screen().CanvasToPixel(points.front().xy(), layerMatch);
     const eng::Vec2 pressedAt = app.ToPixel({-200, 300});
     EXPECT_NEAR(drawnAt.x, pressedAt.x, 0.01f);
     EXPECT_NEAR(drawnAt.y, pressedAt.y, 0.01f);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the sprite generator and renders every sprite of its table to PNG.
+# Builds the sprite generator and renders every sprite of its table to PNG, and the
+# app icon at the desktop's icon sizes to assets/icons/.
 #
 #   tools/assets/make_sprites.sh [OUT_DIR]      (default: assets/sprites)
 #
@@ -24,3 +25,4 @@ cmake -S "$root/tools" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release 
 cmake --build "$build" --target sansu_sprites >/dev/null
 
 "$build/sansu_sprites" --out "$out" --emoji-font "$emoji_font" --numeral-font "$numeral_font"
+"$build/sansu_sprites" --icons "$root/assets/icons" --numeral-font "$numeral_font"

@@ -109,6 +109,8 @@ TEST_F(Menu14_1AdaptiveKeypad, TheRelabellingHoldsTheSceneLockForAFifthOfASecond
     scene.app().Wait(0.1f);
     EXPECT_EQ(scene.KeyLabels(), kTeens) << "relabelled after 0.1 s";
     EXPECT_TRUE(Locked());
+    EXPECT_FLOAT_EQ(scene.PlusButton().transform().lossyScale().x, 1.0f) << "the sign buttons stay while the keys change";
+    EXPECT_FLOAT_EQ(scene.MinusButton().transform().lossyScale().x, 1.0f);
     scene.app().Wait(0.1f);
     EXPECT_FALSE(Locked()) << "released 0.2 s after the key acted";
     EXPECT_TRUE(Shown(scene.Keypad()));
@@ -169,6 +171,7 @@ TEST_F(Menu14_1AdaptiveKeypad, TheHintTakesTheKeypadAwayAndTheNextStoryBringsItB
     ASSERT_TRUE(mode().m_bShowHint);
     scene.app().Wait(0.25f);
     EXPECT_TRUE(Hidden(scene.Keypad()));
+    EXPECT_TRUE(Hidden(scene.At("#5"))) << "the sign buttons leave with the keypad";
     EXPECT_TRUE(Shown(scene.NextButton()));
     EXPECT_FALSE(Locked());
     scene.Press(scene.NextButton());
@@ -176,6 +179,7 @@ TEST_F(Menu14_1AdaptiveKeypad, TheHintTakesTheKeypadAwayAndTheNextStoryBringsItB
     scene.app().Wait(0.25f);
     EXPECT_FALSE(Locked());
     EXPECT_EQ(Keys(), mode().SlotTakesOneDigit(0) ? kOnes : kTeens);
+    EXPECT_TRUE(Shown(scene.At("#5")));
     EXPECT_EQ(scene.CursorSlot(), 0);
 }
 

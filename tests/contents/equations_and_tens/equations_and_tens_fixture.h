@@ -71,8 +71,8 @@ public:
     const std::string& Sign() { return TextAt("#3/#3/#0"); }
     // The four slots as the child sees them: first number, sign, second number, result.
     std::vector<std::string> Slots() { return {BoxText(0).text(), Sign(), BoxText(1).text(), BoxText(2).text()}; }
-    eng::GameObject& PlusButton() { return *Keypad().FindChild("PluseButton"); }
-    eng::GameObject& MinusButton() { return *Keypad().FindChild("MinuseButton"); }
+    eng::GameObject& PlusButton() { return *At("#5").FindChild("PluseButton"); }
+    eng::GameObject& MinusButton() { return *At("#5").FindChild("MinuseButton"); }
 
     // The labels of keys 0 to 9 (the keypad's children 0 to 9), as the child sees them.
     std::vector<std::string> KeyLabels() {

@@ -151,6 +151,10 @@ TEST_P(NumberSplitLevel, TheWholeAndThePartsShowAsTheLevelSays) {
                 for (int i = 0; i < size; ++i)
                     if (!Hidden(*row->Child(i))) shown.insert(SpriteOf(*row->Child(i)));
             ASSERT_EQ(shown.size(), 1u) << "one picture for the whole and both parts";
+            // ... and one size: the whole's first picture is as large as each part's.
+            const eng::Vec2 wholeSize = scene.Whole().Child(0)->transform().size();
+            for (int side : {kLeftBox, kRightBox})
+                EXPECT_EQ(scene.PartRow(side).Child(0)->transform().size(), wholeSize) << "side " << side;
             if (c.scenePicture) {
                 EXPECT_EQ(*shown.begin(), c.scenePicture);
             }

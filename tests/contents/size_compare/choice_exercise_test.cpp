@@ -57,6 +57,9 @@ TEST_P(ChoiceLevels, AWrongTapShowsTheCrossAndOffersOnlyTheNextButton) {
     EXPECT_EQ(scene.Pref(StarKey()), -1) << "no star";
     EXPECT_EQ(scene.ResultPicture(), "Object/cross");
     EXPECT_TRUE(Shown(scene.Result()));
+    // The mark stands where the chosen button was, under its figure, not over the figures.
+    EXPECT_EQ(scene.Result().transform().position().xy(),
+              scene.ChoiceButton(WrongChoice()).transform().position().xy());
     EXPECT_TRUE(Shown(scene.Next()));
     EXPECT_TRUE(scene.Choice().m_bShowHint);
     EXPECT_EQ(scene.Choice().m_nSelectNumber, WrongChoice());
@@ -83,6 +86,8 @@ TEST_P(ChoiceLevels, ARightTapShowsTheCircleAndEarnsAStar) {
     EXPECT_EQ(scene.CountSince("Raw/wrong1"), 0);
     EXPECT_EQ(scene.Pref(StarKey()), 1);
     EXPECT_EQ(scene.ResultPicture(), "Object/circle");
+    EXPECT_EQ(scene.Result().transform().position().xy(),
+              scene.ChoiceButton(RightChoice()).transform().position().xy());
     EXPECT_TRUE(Shown(scene.Next()));
 }
 

@@ -172,6 +172,12 @@ TEST_P(ThreeNumberStory, OnlyTheAnswerBoxShowsUntilTheHintShowsTheWholeEquation)
     EXPECT_EQ(ShownImages(*equation.Child(1)->Child(1)), mode.m_nLeftNumber);
     EXPECT_EQ(ShownImages(*equation.Child(2)->Child(1)), mode.m_nCenterNumber);
     EXPECT_EQ(ShownImages(*equation.Child(3)->Child(1)), mode.m_nRightNumber);
+    // The counters are the story's own thing.
+    for (int box = 0; box <= 3; ++box) {
+        auto* counter = equation.Child(box)->Child(1)->Child(0)->GetComponent<eng::Image>();
+        ASSERT_NE(counter->sprite(), nullptr);
+        EXPECT_EQ(counter->sprite()->resourcePath, kPictures[mode.m_nMondaiNumber]) << "box " << box;
+    }
     EXPECT_TRUE(Hidden(scene.Keypad()));
     EXPECT_TRUE(Shown(scene.NextButton()));
 

@@ -25,7 +25,7 @@ TEST_F(FieldsOfEngineComponents, EveryFieldReachesItsComponent) {
     WritePng("UI/star", 8, 8);
     WriteFile("sounds/Raw/bgm.ogg", "OggS");
     WriteScene("All", R"({"objects": [{"name": "Canvas", "components": [
-        {"type": "Canvas", "sortOrder": 3}, {"type": "CanvasScaler", "match": 0.5},
+        {"type": "Canvas", "sortOrder": 3}, {"type": "CanvasScaler", "match": 0.5, "safeArea": [640, 1000]},
         {"type": "CanvasGroup", "alpha": 0.25, "blocksRaycasts": false}], "children": [
       {"name": "Image", "components": [{"type": "Image", "sprite": "UI/panel", "color": [0.5, 0.5, 0.5, 1],
           "raycastTarget": false, "preserveAspect": true, "sliceBorder": 12}]},
@@ -49,6 +49,7 @@ TEST_F(FieldsOfEngineComponents, EveryFieldReachesItsComponent) {
     GameObject& canvas = *roots[0];
     EXPECT_EQ(canvas.GetComponent<eng::Canvas>()->sortOrder(), 3);
     EXPECT_FLOAT_EQ(canvas.GetComponent<eng::CanvasScaler>()->matchWidthOrHeight(), 0.5f);
+    EXPECT_EQ(canvas.GetComponent<eng::CanvasScaler>()->safeArea(), eng::Vec2(640, 1000));
     EXPECT_FLOAT_EQ(canvas.GetComponent<eng::CanvasGroup>()->alpha(), 0.25f);
     EXPECT_FALSE(canvas.GetComponent<eng::CanvasGroup>()->blocksRaycasts());
 
@@ -126,20 +127,22 @@ TEST_F(FieldsOfEngineComponents, TriggerRunsTheCallsBoundInData) {
 
 TEST_F(FieldsOfEngineComponents, OutOfRangeAndUnknownValuesAreErrors) {
     WriteScene("Bad", R"({"objects": [{"name": "A", "components": [
-        {"type": "CanvasScaler", "match": 1.5}, {"type": "AudioSource", "volume": -1},
+        {"type": "CanvasScaler", "match": 1.5, "safeArea": [800, 1334]}, {"type": "AudioSource", "volume": -1},
         {"type": "Text", "alignment": "Centre", "fontSize": 0}, {"type": "LineRenderer", "capVertices": -2},
         {"type": "Image", "sliceBorder": -1}, {"type": "EventTrigger", "press": []}]}]})");
     const auto errors = BuildErrors("Bad");
     const std::string all = Joined(errors);
     for (const char* fragment :
          {"component 'CanvasScaler': field 'match' must be between 0 and 1 (got 1.5)",
+          "component 'CanvasScaler': field 'safeArea' must be [width, height], above 0 and at most 750 x 1334 "
+          "(got [800, 1334])",
           "component 'AudioSource': field 'volume' must be between 0 and 1 (got -1)",
           "component 'Text': field 'alignment' has unknown value 'Centre'",
           "component 'Text': field 'fontSize' must be at least 1 (got 0)",
           "component 'LineRenderer': field 'capVertices' must be at least 0 (got -2)",
           "component 'Image': field 'sliceBorder' must be at least 0", "component 'EventTrigger': unknown field 'press'"})
         EXPECT_NE(all.find(fragment), std::string::npos) << fragment << "\n" << all;
-    EXPECT_EQ(errors.size(), 7u) << all;
+    EXPECT_EQ(errors.size(), 8u) << all;
 }
 
 } // namespace

@@ -27,7 +27,8 @@ TEST_F(SceneLoaderTest, BuildsObjectsWithPlacementComponentsAndChildrenInOrder) 
            "pivot": [0, 1], "components": [{"type": "Image", "sprite": "UI/panel", "color": "#FF000080"}],
            "children": [
              {"name": "Title", "stretch": true, "components": [{"type": "Text", "text": "たしざん"}]},
-             {"name": "Flat", "position": [1, 2], "rotation": [10, 20, 30], "scale": [3, 4]}
+             {"name": "Flat", "position": [1, 2], "rotation": [10, 20, 30], "scale": [3, 4]},
+             {"name": "Band", "stretch": "x", "anchor": [0.5, 1], "size": [10, 40]}
            ]},
           {"name": "Empty"}
         ]},
@@ -67,6 +68,14 @@ TEST_F(SceneLoaderTest, BuildsObjectsWithPlacementComponentsAndChildrenInOrder) 
     EXPECT_EQ(flat->transform().localPosition(), Vec3(1, 2, 0));
     EXPECT_EQ(flat->transform().localEulerAngles(), Vec3(10, 20, 30));
     EXPECT_EQ(flat->transform().localScale(), Vec3(3, 4, 1));
+    EXPECT_FALSE(flat->transform().anchor());
+
+    GameObject* band = canvas.ResolvePath("Panel/Band");
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(band->transform().stretchX());
+    EXPECT_FALSE(band->transform().stretchY());
+    EXPECT_EQ(band->transform().size(), Vec2(300, 40));
+    EXPECT_EQ(band->transform().anchor(), Vec2(0.5f, 1));
 }
 
 TEST_F(SceneLoaderTest, BuiltSceneIsAsleepAndWakesOnlyOnceWhollyBuilt) {
@@ -167,6 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"BadPosition", R"({"objects": [{"name": "A", "position": [1, "2"]}]})",
                  {kScene + "A: ", "\"position\" must be [x, y] or [x, y, z] (got array)"}},
         BadScene{"BadScale", R"({"objects": [{"name": "A", "scale": "2"}]})", {kScene + "A: ", "\"scale\" must be"}},
+        BadScene{"BadStretch", R"({"objects": [{"name": "A", "stretch": "xy"}]})",
+                 {kScene + "A: ", "\"stretch\" must be true, false, \"x\" or \"y\" (got string)"}},
+        BadScene{"AnchorOutsideTheParent", R"({"objects": [{"name": "A", "anchor": [0.5, 1.5]}]})",
+                 {kScene + "A: ", "\"anchor\" must be [ax, ay], each 0 to 1"}},
         BadScene{"ComponentsNotAList", R"({"objects": [{"name": "A", "components": {"type": "Image"}}]})",
                  {kScene + "A: ", "\"components\" must be a list"}},
         BadScene{"ComponentWithoutType", R"({"objects": [{"name": "A", "components": [{"sprite": "x"}]}]})",

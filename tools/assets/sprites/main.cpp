@@ -1,15 +1,19 @@
 // Sprite generator: renders every entry of the sprite table to PNG.
 //
 //   sansu_sprites --out DIR [--emoji-font FILE] [--numeral-font FILE] [--list] [PATH...]
+//   sansu_sprites --icons DIR [--numeral-font FILE]
 //
-// With PATH arguments only those resource paths are made. Exits non-zero if
-// any picture could not be made.
+// With PATH arguments only those resource paths are made. --icons writes the app icon
+// as DIR/sansu-SIZE.png at the desktop's icon sizes instead. Exits non-zero if any
+// picture could not be made.
+#include "tools/assets/sprites/pictures.hpp"
 #include "tools/assets/sprites/resample.hpp"
 #include "tools/assets/sprites/sdl_io.hpp"
 #include "tools/assets/sprites/sprite_table.hpp"
 
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -21,9 +25,12 @@ constexpr int emoji_point_size = 109; // the colour emoji font's bitmap size
 constexpr int emoji_canvas = 256;
 constexpr int emoji_margin = 12;
 constexpr int numeral_point_size = 100;
+constexpr int icon_numeral_point_size = 280; // drawn at the icon's largest size, then shrunk
+constexpr int icon_sizes[] = {16, 24, 32, 48, 64, 128, 256, 512}; // the hicolor theme's sizes
 
 struct Options {
     std::filesystem::path out;
+    std::filesystem::path icons;
     std::string emoji_font = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
     std::string numeral_font = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
     bool list_only = false;
@@ -42,6 +49,9 @@ bool parse(int argc, char** argv, Options& options) {
         if (arg == "--out") {
             if (!value(text)) return false;
             options.out = text;
+        } else if (arg == "--icons") {
+            if (!value(text)) return false;
+            options.icons = text;
         } else if (arg == "--emoji-font") {
             if (!value(options.emoji_font)) return false;
         } else if (arg == "--numeral-font") {
@@ -54,7 +64,30 @@ bool parse(int argc, char** argv, Options& options) {
             options.only.insert(arg);
         }
     }
-    return options.list_only || !options.out.empty();
+    return options.list_only || !options.out.empty() || !options.icons.empty();
+}
+
+int make_icons(const Options& options) {
+    std::string error;
+    const auto font = Font::open(options.numeral_font, icon_numeral_point_size, 0, error);
+    const auto icon = font ? objects::app_icon(*font, error) : std::nullopt;
+    std::error_code fs_error;
+    std::filesystem::create_directories(options.icons, fs_error);
+    if (!icon || fs_error) {
+        std::cerr << "sansu_sprites: app icon: " << (fs_error ? fs_error.message() : error) << '\n';
+        return 1;
+    }
+    for (const int size : icon_sizes) {
+        const auto file = options.icons / ("sansu-" + std::to_string(size) + ".png");
+        const Image picture = size == icon->width() ? *icon : resize(*icon, size, size);
+        if (!save_png(picture, file.string(), error)) {
+            std::cerr << "sansu_sprites: " << file.string() << ": " << error << '\n';
+            return 1;
+        }
+    }
+    std::cerr << "sansu_sprites: wrote the app icon at " << std::size(icon_sizes) << " sizes to "
+              << options.icons.string() << '\n';
+    return 0;
 }
 
 std::optional<Image> make_emoji(const Font& font, const EmojiPicture& picture, std::string& error) {
@@ -65,7 +98,8 @@ std::optional<Image> make_emoji(const Font& font, const EmojiPicture& picture, s
         error = "emoji rendered empty";
         return std::nullopt;
     }
-    return fit_centred(crop(*rendered, *bounds), emoji_canvas, emoji_margin);
+    const Image cropped = crop(*rendered, *bounds);
+    return fit_centred(picture.mirrored ? mirror(cropped) : cropped, emoji_canvas, emoji_margin);
 }
 
 } // namespace
@@ -73,7 +107,8 @@ std::optional<Image> make_emoji(const Font& font, const EmojiPicture& picture, s
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << "usage: sansu_sprites --out DIR [--emoji-font FILE] [--numeral-font FILE] [--list] [PATH...]\n";
+        std::cerr << "usage: sansu_sprites --out DIR [--emoji-font FILE] [--numeral-font FILE] [--list] [PATH...]\n"
+                     "       sansu_sprites --icons DIR [--numeral-font FILE]\n";
         return 2;
     }
     const auto& table = sprite_table();
@@ -95,6 +130,7 @@ int main(int argc, char** argv) {
         std::cerr << "sansu_sprites: cannot start SDL: " << session.error() << '\n';
         return 1;
     }
+    if (!options.icons.empty()) return make_icons(options);
     std::string error;
     const auto emoji_font = Font::open(options.emoji_font, emoji_point_size, 0, error);
     if (!emoji_font) {

@@ -1,8 +1,10 @@
-// Drawn pictures of things: marks, counters, stationery, blocks, area figures, badges.
+// Drawn pictures of things: marks, counters, stationery, blocks, area figures, badges,
+// and the app icon.
 #include "tools/assets/sprites/pictures.hpp"
 #include "tools/assets/sprites/resample.hpp"
 #include "tools/assets/sprites/style.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -163,6 +165,31 @@ std::optional<Image> menu_badge(int number, const Font& numeral_font, std::strin
     }
     const Image glyph = crop(*numeral, *bounds);
     composite(image, glyph, (160 - glyph.width()) / 2, (151 - glyph.height()) / 2);
+    return image;
+}
+
+std::optional<Image> app_icon(const Font& numeral_font, std::string& error) {
+    constexpr int size = 512;
+    Image image(size, size);
+    // The tile fills the icon grid's square less a margin, as desktop icons do.
+    raised_box(image, 32, 40, 480, 480, 104, orange, 22);
+    // White numerals over a shadow in the tile's lip colour, so that they stand out.
+    const auto sum = numeral_font.render("1+2", style::white, error);
+    const auto shadow = sum ? numeral_font.render("1+2", lip_of(orange), error) : std::nullopt;
+    if (!sum || !shadow) return std::nullopt;
+    const auto bounds = visible_bounds(*sum);
+    if (!bounds) {
+        error = "the icon's numerals have no visible pixel";
+        return std::nullopt;
+    }
+    const Image glyphs = crop(*sum, *bounds);
+    const float scale = std::min(340.0f / static_cast<float>(glyphs.width()), 200.0f / static_cast<float>(glyphs.height()));
+    const int w = static_cast<int>(std::lround(static_cast<float>(glyphs.width()) * scale));
+    const int h = static_cast<int>(std::lround(static_cast<float>(glyphs.height()) * scale));
+    const int left = (size - w) / 2, top = 40 + (418 - h) / 2 + 12;
+    composite(image, resize(crop(*shadow, *bounds), w, h), left, top + 10);
+    composite(image, resize(glyphs, w, h), left, top);
+    composite(image, resize(star(), 168, 168), size - 196, 0);
     return image;
 }
 

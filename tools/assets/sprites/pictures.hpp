@@ -32,6 +32,7 @@ Image ribbon();                  // 600 x 140
 Image gear();                    // 120 x 120
 Image reset();                   // 100 x 100
 Image counter_dot();             // 64 x 64
+Image box_fill();                // 160 x 160, the answer box's shape in plain white (tinted highlights)
 Image ten_bar();                 // 64 x 320
 
 } // namespace sprites::ui
@@ -46,9 +47,15 @@ Image pencil_icon();
 Image eraser_icon();
 Image leaf();                   // a green leaf
 Image block_red();
+// Containers of the volume comparison.
+Image cup();                    // 128 x 156 glass with water
+Image bottle();                 // 128 x 256 plastic drink bottle
+Image kettle();                 // 256 x 220 kettle
 // A figure of `area` unit squares (6 to 16), all figures drawn at one scale.
 Image area_figure(int area);
 // The icon of sub-menu item `number`: a coloured badge with its numeral.
 std::optional<Image> menu_badge(int number, const Font& numeral_font, std::string& error);
+// The app's own icon, 512 x 512: an orange tile with "1+2" and a gold star.
+std::optional<Image> app_icon(const Font& numeral_font, std::string& error);
 
 } // namespace sprites::objects

@@ -19,6 +19,13 @@ std::optional<PixelBox> visible_bounds(const Image& image, float min_alpha) {
     return PixelBox{left, top, right - left + 1, bottom - top + 1};
 }
 
+Image mirror(const Image& image) {
+    Image out(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) out.at(image.width() - 1 - x, y) = image.at(x, y);
+    return out;
+}
+
 Image crop(const Image& image, PixelBox box) {
     Image out(box.width, box.height);
     for (int y = 0; y < box.height; ++y)

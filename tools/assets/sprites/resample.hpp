@@ -16,6 +16,9 @@ std::optional<PixelBox> visible_bounds(const Image& image, float min_alpha = 1.0
 
 Image crop(const Image& image, PixelBox box);
 
+// The image mirrored left to right.
+Image mirror(const Image& image);
+
 // Resizes with a Catmull-Rom cubic (premultiplied, so edges do not darken).
 Image resize(const Image& image, int width, int height);
 

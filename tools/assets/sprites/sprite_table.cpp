@@ -9,6 +9,10 @@ namespace sprites {
 namespace {
 
 SpriteEntry emoji(std::string path, std::string utf8) { return {std::move(path), EmojiPicture{std::move(utf8)}}; }
+// The animals of the emoji font face left; a thing that faces right is mirrored to match.
+SpriteEntry emoji_facing_left(std::string path, std::string utf8) {
+    return {std::move(path), EmojiPicture{std::move(utf8), true}};
+}
 
 template <typename Draw>
 SpriteEntry drawn(std::string path, Draw draw) {
@@ -30,7 +34,7 @@ const std::vector<SpriteEntry>& sprite_table() {
         emoji("Object/apple", "🍎"),
         emoji("Object/ninjin", "🥕"),
         emoji("Object/book", "📘"),
-        emoji("Object/car", "🚗"),
+        emoji_facing_left("Object/car", "🚗"),
         emoji("Object/ushi", "🐄"),
         emoji("Object/niwatori", "🐓"),
         emoji("Object/fish", "🐟"),
@@ -51,6 +55,9 @@ const std::vector<SpriteEntry>& sprite_table() {
         drawn("Object/pencil_icon", objects::pencil_icon),
         drawn("Object/eraser_icon", objects::eraser_icon),
         drawn("Object/block_red", objects::block_red),
+        drawn("Object/cup", objects::cup),
+        drawn("Object/bottle", objects::bottle),
+        drawn("Object/kettle", objects::kettle),
         badge("Object/Menu_1", 1),
         badge("Object/Menu_2", 2),
         badge("Object/Menu_3", 3),
@@ -86,6 +93,7 @@ const std::vector<SpriteEntry>& sprite_table() {
         drawn("UI/key", ui::key),
         drawn("UI/box", [] { return ui::box(false); }),
         drawn("UI/box_selected", [] { return ui::box(true); }),
+        drawn("UI/box_fill", ui::box_fill),
         drawn("UI/panel", ui::panel),
         drawn("UI/dialog", ui::dialog),
         drawn("UI/white", ui::white_pixel),

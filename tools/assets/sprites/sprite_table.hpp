@@ -12,9 +12,11 @@
 
 namespace sprites {
 
-// A picture of a thing taken from the colour emoji font.
+// A picture of a thing taken from the colour emoji font, mirrored left to right where
+// the things of a row must all face the same way.
 struct EmojiPicture {
     std::string utf8;
+    bool mirrored = false;
 };
 
 // What a drawing recipe may use besides its own code.

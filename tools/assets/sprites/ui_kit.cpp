@@ -42,6 +42,12 @@ Image box(bool selected) {
     return image;
 }
 
+Image box_fill() {
+    Image image(160, 160);
+    fill(image, rounded_rect(1, 1, 159, 159, 28), white);
+    return image;
+}
+
 Image panel() {
     Image image(600, 400);
     fill(image, rounded_rect(1, 1, 599, 399, 40), Colour::hex(0xE3E9EF));
