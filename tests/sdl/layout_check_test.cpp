@@ -19,6 +19,13 @@
 #include "shell/main_menu_scene_event_script.h"
 #include "shell/progress_keys.h"
 #include "shell/sub_menu_topics.h"
+#include "contents/addsub10/menu6_3_difficult_mode.h"
+#include "contents/addsub10/word_story_mode.h"
+#include "contents/calc/equation_stories.h"
+#include "contents/calc/three_number_story_mode.h"
+#include "contents/common/word_problem_text.h"
+#include "engine/headless/object_paths.h"
+#include "engine/ui/text.h"
 #include "frame/exercise_scene_catalogue.h"
 #include "sdl/layout_check/layout_run.h"
 
@@ -181,5 +188,99 @@ TEST(ShellStatesTest, CongratulationTextsAreLaidOutForAChild) {
     }
     ExpectNothingFound(*run);
 }
+
+// Every story template of the word-problem levels, filled with the widest numbers its
+// level draws, in its level's text box: a scripted run shows only the draws of one seed.
+using StoryTexts = std::vector<std::string> (*)(eng::GameObject& mode, int number);
+
+struct StoryCase {
+    const char* scene;
+    int topic, content, level;
+    const char* mode;  // the mode object
+    const char* story; // the story's text, a path below the mode object
+    int widest;        // the number that, in every place, makes the longest text
+    StoryTexts stories; // read once the level runs
+};
+
+void PrintTo(const StoryCase& c, std::ostream* os) { *os << c.scene << " level " << c.level; }
+
+std::vector<std::string> WordStories(eng::GameObject& mode, int n) {
+    std::vector<std::string> texts;
+    if (auto* m = mode.GetComponent<sansu::CWordStoryMode>())
+        for (const std::string& story : m->strReibunList) texts.push_back(sansu::FillWordProblem(story, {{n, n, n}}));
+    return texts;
+}
+
+std::vector<std::string> MoreOrFewerStories(eng::GameObject& mode, int n) {
+    std::vector<std::string> texts;
+    if (auto* m = mode.GetComponent<sansu::CMenu6_3ContentsSceneDifficultMode>())
+        for (const std::string& story : m->strReibunList)
+            texts.push_back(sansu::FillWordProblem(story, {{n, n}}) + "すくない");
+    return texts;
+}
+
+std::vector<std::string> ThreeNumberStories(eng::GameObject& mode, int n) {
+    std::vector<std::string> texts;
+    if (auto* m = mode.GetComponent<sansu::CThreeNumberStoryMode>())
+        for (const std::string& story : m->strReibunList) texts.push_back(sansu::FillWordProblem(story, {{n, n, n}}));
+    return texts;
+}
+
+std::vector<std::string> EquationStories(eng::GameObject&, int n) {
+    std::vector<std::string> texts;
+    for (const std::string& story : sansu::EquationStoryTemplates()) texts.push_back(sansu::EquationStoryText(story, n, n));
+    return texts;
+}
+
+const StoryCase kStoryCases[] = {
+    {"Menu4_3ContentsScene", 4, 3, 1, "EasyMode", "#1/#0/#0", 9, WordStories},
+    {"Menu4_3ContentsScene", 4, 3, 2, "NomalMode", "#1/#0/#0", 9, WordStories},
+    {"Menu6_3ContentsScene", 6, 3, 1, "EasyMode", "#1/#0/#0", 9, WordStories},
+    {"Menu6_3ContentsScene", 6, 3, 2, "NomalMode", "#1/#0/#0", 9, WordStories},
+    {"Menu6_3ContentsScene", 6, 3, 3, "DifficultMode", "#1/#0/#0", 9, MoreOrFewerStories},
+    {"Menu10_1ContentsScene", 10, 1, 4, "Difficult1Mode", "#1/#0/#0", 9, ThreeNumberStories},
+    {"Menu10_2ContentsScene", 10, 2, 4, "Difficult1Mode", "#1/#0/#0", 9, ThreeNumberStories},
+    {"Menu10_3ContentsScene", 10, 3, 4, "Difficult1Mode", "#1/#0/#0", 9, ThreeNumberStories},
+    {"Menu14_1ContentsScene", 14, 1, 3, "DifficultMode", "Story/StoryPanel/DifficultStoryText", 13, EquationStories},
+};
+
+class StoryTextsTest : public ::testing::TestWithParam<StoryCase> {};
+
+TEST_P(StoryTextsTest, EveryStoryFitsItsBox) {
+    const StoryCase& c = GetParam();
+    auto run = LayoutRun::Start(1);
+    ASSERT_TRUE(run);
+    eng::HeadlessApp& app = run->app();
+    for (int level = 1; level <= 4; ++level)
+        app.prefs().SetInt(sansu::LevelClearedKey(c.topic, c.content, level), 1);
+    ASSERT_TRUE(app.LoadScene(c.scene));
+    app.Wait(1.2f);
+    for (int level = 1; level < c.level; ++level) {
+        ASSERT_TRUE(TapShown(*run, "NextButton"));
+        app.Wait(0.8f);
+    }
+    ASSERT_TRUE(TapShown(*run, "StartButton"));
+    app.Wait(3.0f);
+    const std::vector<eng::GameObject*> modes = eng::FindObjectsByPath(app.runtime(), c.mode);
+    ASSERT_EQ(modes.size(), 1u);
+    const std::vector<eng::GameObject*> found =
+        eng::FindObjectsByPath(app.runtime(), std::string(c.mode) + "/" + c.story);
+    ASSERT_EQ(found.size(), 1u);
+    auto* text = found[0]->GetComponent<eng::Text>();
+    ASSERT_TRUE(text);
+    const std::vector<std::string> stories = c.stories(*modes[0], c.widest);
+    ASSERT_FALSE(stories.empty());
+    for (size_t i = 0; i < stories.size(); ++i) {
+        text->SetText(stories[i]);
+        app.Frame();
+        run->Look("story " + std::to_string(i));
+    }
+    ExpectNothingFound(*run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stories, StoryTextsTest, ::testing::ValuesIn(kStoryCases), [](const auto& info) {
+    return std::string(info.param.scene).substr(4, std::string(info.param.scene).find("Contents") - 4) + "_level" +
+           std::to_string(info.param.level);
+});
 
 } // namespace

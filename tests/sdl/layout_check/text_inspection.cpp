@@ -138,7 +138,7 @@ private:
                 seen.ink.Add({box.minX, box.minY});
                 seen.ink.Add({box.maxX, box.maxY});
                 const float alpha = run.color.a * entry.alpha;
-                if (alpha < kInvisibleAlpha || IsKnownContrastException(seen.path, run.color)) continue;
+                if (alpha < kInvisibleAlpha || IsKnownContrastException(seen.path, run.color, alpha)) continue;
                 const float ratio = RunRatio(box, {run.color.r, run.color.g, run.color.b}, alpha);
                 if (ratio < seen.worstRatio) {
                     seen.worstRatio = ratio;
