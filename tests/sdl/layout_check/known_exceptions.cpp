@@ -7,7 +7,7 @@ namespace layoutcheck {
 namespace {
 
 struct KnownException {
-    std::string_view path; // a trailing "/*" stands for any child of that object
+    std::string_view path; // a "*" segment stands for any one object
     uint32_t rgb;          // 0xRRGGBB
     float maxAlpha;        // the exception holds only for runs drawn this faint or fainter
     std::string_view why;
@@ -21,6 +21,10 @@ constexpr std::array kExceptions{
                    "the mode question shows the two mode names in this colour"},
     KnownException{"Canvas/EasyMode/ClockPage/Clock/Numbers/*", 0x054563, kDimmedHours,
                    "the clock explanation dims the hour numbers to 0.3 while the long hand is explained"},
+    KnownException{"Canvas/NomalMode/Row/*/Number", 0xFF0000, kAnyAlpha,
+                   "the number-row gaps write red on the active gap's pink (255, 167, 167)"},
+    KnownException{"Canvas/EasyMode/Animation1List/TenGroup/Sentence", 0xFF9900, kAnyAlpha,
+                   "the explanation of ten writes the 10 of its first sentence in #FF9900"},
 };
 
 uint32_t Rgb(eng::Color c) {
@@ -28,12 +32,17 @@ uint32_t Rgb(eng::Color c) {
     return (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
 }
 
+// `pattern` is a path whose "*" segments stand for any one object.
 bool PathMatches(std::string_view pattern, std::string_view path) {
-    constexpr std::string_view kAnyChild = "/*";
-    if (!pattern.ends_with(kAnyChild)) return pattern == path;
-    const std::string_view parent = pattern.substr(0, pattern.size() - 1); // keeps the '/'
-    return path.starts_with(parent) && path.size() > parent.size() &&
-           path.substr(parent.size()).find('/') == std::string_view::npos;
+    while (true) {
+        const size_t patternEnd = pattern.find('/'), pathEnd = path.find('/');
+        const std::string_view segment = pattern.substr(0, patternEnd);
+        if (segment != "*" && segment != path.substr(0, pathEnd)) return false;
+        if (patternEnd == std::string_view::npos || pathEnd == std::string_view::npos)
+            return patternEnd == pathEnd;
+        pattern.remove_prefix(patternEnd + 1);
+        path.remove_prefix(pathEnd + 1);
+    }
 }
 
 } // namespace
