@@ -7,6 +7,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/resources/resources.h"
+#include "engine/sdl/clip_scope.h"
 #include "engine/sdl/draw_geometry.h"
 #include "engine/sdl/render_primitives.h"
 #include "engine/sdl/sprite_textures.h"
@@ -32,6 +33,7 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, SDL_Surface* drawSurface)
     : m_renderer(renderer),
+      m_drawSurface(drawSurface),
       m_sprites(std::make_unique<SpriteTextures>(renderer, IsSoftware(renderer))),
       m_text(std::make_unique<TextRenderer>(renderer, std::move(fonts))) {
     if (IsSoftware(renderer))
@@ -54,7 +56,10 @@ void SceneRenderer::Draw(Runtime& runtime) {
                 sprites.push_back(particles->sprite().get());
         }
     m_sprites->Prepare(sprites);
-    for (const DrawEntry& entry : order) DrawObject(runtime, entry);
+    for (const DrawEntry& entry : order) {
+        const ClipScope clip(m_renderer, m_transformed ? m_drawSurface : nullptr, entry.clip);
+        DrawObject(runtime, entry);
+    }
     m_text->EndFrame();
     if (m_transformed) m_transformed->EndFrame();
 }

@@ -61,6 +61,7 @@ private:
                        float alpha);
 
     SDL_Renderer* m_renderer;
+    SDL_Surface* m_drawSurface; // may be null
     std::unique_ptr<SpriteTextures> m_sprites;
     std::unique_ptr<TextRenderer> m_text;
     std::unique_ptr<TransformedSpriteCache> m_transformed; // software renderers only

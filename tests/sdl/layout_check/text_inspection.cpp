@@ -134,6 +134,10 @@ private:
                 box.minX = std::max(box.minX, 0.0f), box.minY = std::max(box.minY, 0.0f);
                 box.maxX = std::min(box.maxX, static_cast<float>(width - 1));
                 box.maxY = std::min(box.maxY, static_cast<float>(height - 1));
+                if (entry.clip) { // a RectMask shows only what lies inside it
+                    box.minX = std::max(box.minX, entry.clip->min.x), box.minY = std::max(box.minY, entry.clip->min.y);
+                    box.maxX = std::min(box.maxX, entry.clip->max.x), box.maxY = std::min(box.maxY, entry.clip->max.y);
+                }
                 if (box.Empty()) continue;
                 seen.ink.Add({box.minX, box.minY});
                 seen.ink.Add({box.maxX, box.maxY});
