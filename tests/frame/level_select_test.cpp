@@ -174,6 +174,21 @@ TEST(LevelSelectMenuTest, SlideUpLetsTapsThroughAtOnceButTheLevelWaitsForIt) {
     EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
 }
 
+// The pages beside the one in front wait outside the menu's page window; they must stay
+// hidden while the menu fades, when nothing opaque covers them.
+TEST(LevelSelectMenuTest, OnlyThePageInFrontShowsAlsoWhileTheMenuFades) {
+    FrameHarness h(4, 2);
+    h.Enter();
+    EXPECT_TRUE(h.app().IsShown(h.Page(1)));
+    EXPECT_FALSE(h.app().IsShown(h.Page(2)));
+    h.Tap("StartButton");
+    h.WaitAfterPress(0.25); // the slide up began 0.05 s ago
+    EXPECT_GT(h.Object("LevelSelectMenu").GetComponent<eng::CanvasGroup>()->alpha(), 0.5f) << "still fading";
+    EXPECT_TRUE(h.app().IsShown(h.Page(1)));
+    EXPECT_FALSE(h.app().IsShown(h.Page(2)));
+    EXPECT_FALSE(h.app().IsShown(h.Page(3)));
+}
+
 TEST(LevelSelectMenuTest, ReturnComesDownOnThePageJustPlayed) {
     FrameHarness h(4, 2);
     h.ClearAllLevels();
