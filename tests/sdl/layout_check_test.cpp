@@ -1,7 +1,8 @@
 // The layout check: every scene driven through the states its scripted run reaches
 // (tools/scripts: level menus, each level's first questions, hints, dialogs), and the
 // shell's states that no run shows (every sub menu, every message-box question, the
-// congratulation texts), each frame inspected as a child sees it (frame_inspector.h).
+// congratulation texts) and every story a word-problem level can show, each frame
+// inspected as a child sees it (frame_inspector.h).
 // A failure lists the scene, the state and the object path of every problem.
 #include <gtest/gtest.h>
 
@@ -9,23 +10,23 @@
 #include <filesystem>
 #include <sstream>
 
+#include "contents/addsub10/menu6_3_difficult_mode.h"
+#include "contents/addsub10/word_story_mode.h"
+#include "contents/calc/equation_stories.h"
+#include "contents/calc/three_number_story_mode.h"
+#include "contents/common/word_problem_text.h"
 #include "engine/headless/object_choice.h"
+#include "engine/headless/object_paths.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/sdl/script.h"
 #include "engine/sdl/script_runner.h"
+#include "engine/ui/text.h"
 #include "shell/common_dialgo_box.h"
 #include "shell/congratulation_dialog_manager.h"
 #include "shell/level_catalogue.h"
 #include "shell/main_menu_scene_event_script.h"
 #include "shell/progress_keys.h"
 #include "shell/sub_menu_topics.h"
-#include "contents/addsub10/menu6_3_difficult_mode.h"
-#include "contents/addsub10/word_story_mode.h"
-#include "contents/calc/equation_stories.h"
-#include "contents/calc/three_number_story_mode.h"
-#include "contents/common/word_problem_text.h"
-#include "engine/headless/object_paths.h"
-#include "engine/ui/text.h"
 #include "frame/exercise_scene_catalogue.h"
 #include "sdl/layout_check/layout_run.h"
 
