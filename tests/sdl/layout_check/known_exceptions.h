@@ -1,6 +1,7 @@
 #pragma once
-// Texts the contrast rule lets through on purpose: colours and fades that the app's
-// specification gives, each listed by object path and colour, with the reason.
+// Texts the contrast rule lets through on purpose: colours and fades that are part of the
+// app's own texts and animations and stay as they are (the colour markup of a sentence, a
+// fixed dimming), each listed by object path and colour, with the reason.
 #include <string_view>
 
 #include "engine/core/math.h"
