@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/sdl/assets_locator.h"
+#include "engine/sdl/big_buffers.h"
 #include "engine/sdl/command_line.h"
 #include "engine/sdl/font_locator.h"
 #include "engine/sdl/scripted_run.h"
@@ -77,6 +78,7 @@ int RunWindow(const eng::sdl::CommandLine& options, const std::filesystem::path&
 } // namespace
 
 int main(int argc, char** argv) {
+    eng::sdl::ReturnBigBuffersWhenFreed();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = eng::sdl::ParseCommandLine(args);
     if (!parsed.options) {

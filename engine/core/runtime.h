@@ -82,7 +82,7 @@ public:
     bool LoadSceneNow(const std::string& sceneName);
     const std::string& ActiveSceneName() const { return m_activeScene; }
     std::optional<std::string> PendingSceneLoad() const { return m_pendingScene; }
-    // Every scene load in order (tests).
+    // Every scene load in order (tests; the window skips drawing the frame of a load).
     const std::vector<std::string>& SceneLoadHistory() const { return m_sceneHistory; }
 
     // One frame: starts, input, updates, named invocations, tweens, GUI passes,

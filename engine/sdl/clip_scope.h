@@ -1,27 +1,29 @@
 #pragma once
-// Keeps drawing inside a rectangle of pixels for as long as it lives: the renderer's clip
-// and, for a software renderer whose surface also takes direct blits, that surface's clip.
-// Without a rectangle it does nothing.
+// Drawing inside the rectangle of a RectMask (engine/ui/rect_mask.h). A ClipScope keeps
+// the renderer's own drawing inside it for as long as it lives (without a rectangle it
+// does nothing); the software paths that write a surface's pixels are given a view
+// clipped to WholePixels of it (surface_view.h).
 #include <optional>
 
+#include "engine/sdl/surface_view.h"
 #include "engine/ui/draw_order.h"
 
 typedef struct SDL_Renderer SDL_Renderer;
-typedef struct SDL_Surface SDL_Surface;
 
 namespace eng::sdl {
 
+// The whole pixels that the rectangle covers at least half of.
+PixelRect WholePixels(const ClipRect& clip);
+
 class ClipScope {
 public:
-    // `surface` may be null (nothing is blitted onto the renderer's target directly).
-    ClipScope(SDL_Renderer* renderer, SDL_Surface* surface, const std::optional<PixelRect>& clip);
+    ClipScope(SDL_Renderer* renderer, const std::optional<ClipRect>& clip);
     ~ClipScope();
     ClipScope(const ClipScope&) = delete;
     ClipScope& operator=(const ClipScope&) = delete;
 
 private:
     SDL_Renderer* m_renderer;
-    SDL_Surface* m_surface;
     bool m_active = false;
 };
 

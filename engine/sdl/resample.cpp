@@ -47,21 +47,23 @@ struct Sampler {
 };
 
 // Turns premultiplied sums of `count` samples, times a coverage (0-256) and a tint
-// (0-256 a channel), into one straight-alpha pixel.
+// (0-256 a channel), into one premultiplied pixel.
 struct PixelFinisher {
     uint32_t tr, tg, tb;
     bool plainTint;
+    uint32_t perSample; // 2^16 / samples per pixel
 
-    uint32_t operator()(uint32_t sa, uint32_t sr, uint32_t sg, uint32_t sb, uint32_t count, uint32_t cover) const {
-        const uint32_t scale = cover * 256 / count; // 8.8 fixed point
-        const uint32_t alpha = (sa * scale) >> 16;
+    uint32_t operator()(uint32_t sa, uint32_t sr, uint32_t sg, uint32_t sb, uint32_t cover) const {
+        const uint32_t scale = (cover * perSample) >> 8; // 8.8 fixed point
+        const uint32_t alpha = std::min((sa * scale) >> 16, 255u);
         if (alpha == 0) return 0;
-        const uint32_t r = (sr * scale) >> 16, g = (sg * scale) >> 16, b = (sb * scale) >> 16;
-        if (alpha >= 255 && plainTint) return 0xFF000000u | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
-        auto straight = [&](uint32_t premultiplied, uint32_t tint) {
-            return std::min<uint32_t>(255, ((premultiplied * tint >> 8) * 255 + alpha / 2) / alpha);
-        };
-        return (std::min(alpha, 255u) << 24) | (straight(r, tr) << 16) | (straight(g, tg) << 8) | straight(b, tb);
+        uint32_t r = (sr * scale) >> 16, g = (sg * scale) >> 16, b = (sb * scale) >> 16;
+        if (!plainTint) {
+            r = r * tr >> 8;
+            g = g * tg >> 8;
+            b = b * tb >> 8;
+        }
+        return alpha << 24 | std::min(r, alpha) << 16 | std::min(g, alpha) << 8 | std::min(b, alpha);
     }
 };
 
@@ -95,15 +97,43 @@ AxisTaps MakeTaps(int outCount, int outStart, float inversePerPixel, int samples
 
 } // namespace
 
-PremultipliedImage Premultiply(const uint32_t* pixels, int width, int height, int pitchPixels) {
+PremultipliedImage Premultiply(const uint32_t* pixels, int width, int height, int pitchPixels, bool redBlueSwapped) {
     PremultipliedImage out;
     if (width <= 0 || height <= 0 || !pixels) return out;
     out.width = width;
     out.height = height;
     out.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            out.pixels[static_cast<size_t>(y) * width + x] = PremultiplyPixel(pixels[static_cast<std::ptrdiff_t>(y) * pitchPixels + x]);
+        for (int x = 0; x < width; ++x) {
+            uint32_t p = pixels[static_cast<std::ptrdiff_t>(y) * pitchPixels + x];
+            if (redBlueSwapped) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+            out.pixels[static_cast<size_t>(y) * width + x] = PremultiplyPixel(p);
+        }
+    return out;
+}
+
+PremultipliedImage Halve(const PremultipliedImage& in) {
+    PremultipliedImage out;
+    if (in.width <= 0 || in.height <= 0) return out;
+    out.width = (in.width + 1) / 2;
+    out.height = (in.height + 1) / 2;
+    out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y) {
+        const uint32_t* rowA = in.pixels.data() + static_cast<size_t>(2 * y) * in.width;
+        const uint32_t* rowB = in.pixels.data() + static_cast<size_t>(std::min(2 * y + 1, in.height - 1)) * in.width;
+        uint32_t* dst = out.pixels.data() + static_cast<size_t>(y) * out.width;
+        for (int x = 0; x < out.width; ++x) {
+            const int xa = 2 * x, xb = std::min(2 * x + 1, in.width - 1);
+            const uint32_t p[4] = {rowA[xa], rowA[xb], rowB[xa], rowB[xb]};
+            uint32_t rb = 0, ag = 0;
+            for (uint32_t q : p) {
+                rb += q & 0x00FF00FFu;
+                ag += (q >> 8) & 0x00FF00FFu;
+            }
+            // Rounded average of four: add two and divide by four in each 16-bit lane.
+            dst[x] = (((rb + 0x00020002u) >> 2) & 0x00FF00FFu) | ((((ag + 0x00020002u) >> 2) & 0x00FF00FFu) << 8);
+        }
+    }
     return out;
 }
 
@@ -141,10 +171,11 @@ ResampledImage Resample(const ResampleRequest& r) {
 
     const Sampler sampler{r.source->pixels.data(), r.source->width, r.regionX, r.regionY, r.regionW, r.regionH};
     auto tintByte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256)); };
-    PixelFinisher finish{tintByte(r.tint.r), tintByte(r.tint.g), tintByte(r.tint.b), false};
+    PixelFinisher finish{tintByte(r.tint.r), tintByte(r.tint.g), tintByte(r.tint.b), false, 0};
     finish.plainTint = finish.tr == 256 && finish.tg == 256 && finish.tb == 256;
+    finish.perSample = (1u << 16) / static_cast<uint32_t>(samples * samples);
 
-    PixelImage& image = result.image;
+    PremultipliedImage& image = result.image;
     image.width = outW;
     image.height = outH;
     image.pixels.assign(static_cast<size_t>(outW) * outH, 0);
@@ -180,7 +211,7 @@ ResampledImage Resample(const ResampleRequest& r) {
                         sb += p & 0xFF;
                     }
                 }
-                out[x] = finish(sa, sr, sg, sb, count, 256);
+                out[x] = finish(sa, sr, sg, sb, 256);
             }
         }
         });
@@ -208,12 +239,11 @@ ResampledImage Resample(const ResampleRequest& r) {
                         sb += p & 0xFF;
                     }
                 image.pixels[static_cast<size_t>(y) * outW + x] =
-                    finish(sa, sr, sg, sb, count, static_cast<uint32_t>(coverage * 256.0f + 0.5f));
+                    finish(sa, sr, sg, sb, static_cast<uint32_t>(coverage * 256.0f + 0.5f));
             }
         }
         });
     }
-    image.opaque = std::all_of(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
     result.originX = x0;
     result.originY = y0;
     return result;

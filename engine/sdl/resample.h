@@ -3,7 +3,8 @@
 // and tint, so that the software renderer only copies it one to one (its fast path).
 // Sampling is bilinear on premultiplied colour (no dark fringes at transparent edges),
 // averaged over several samples per pixel when shrinking; rotated edges are
-// anti-aliased over one output pixel.
+// anti-aliased over one output pixel. Also the halving that makes a picture's smaller
+// levels.
 #include <cstdint>
 #include <vector>
 
@@ -11,19 +12,18 @@
 
 namespace eng::sdl {
 
-// Straight-alpha pixels as 0xAARRGGBB, rows without padding.
-struct PixelImage {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-    bool opaque = false; // every pixel has alpha 255
-};
-
-// Premultiplied copy of a picture (what Resample reads), made once per picture.
+// Premultiplied 0xAARRGGBB pixels, rows without padding: what the software renderer keeps
+// of a picture and makes its copies as.
 struct PremultipliedImage {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
 };
-PremultipliedImage Premultiply(const uint32_t* pixels, int width, int height, int pitchPixels);
+// From straight-alpha 0xAARRGGBB pixels (0xAABBGGRR when `redBlueSwapped`).
+PremultipliedImage Premultiply(const uint32_t* pixels, int width, int height, int pitchPixels,
+                               bool redBlueSwapped = false);
+
+// Half the size (rounded up), each pixel the average of the two by two it covers.
+PremultipliedImage Halve(const PremultipliedImage& image);
 
 struct ResampleRequest {
     const PremultipliedImage* source = nullptr;
@@ -35,7 +35,7 @@ struct ResampleRequest {
 };
 
 struct ResampledImage {
-    PixelImage image;
+    PremultipliedImage image;
     int originX = 0, originY = 0; // where the image's top left lies relative to the map's origin
     bool tooLarge = false;        // more than kMaxResampledPixels: nothing was made
 };

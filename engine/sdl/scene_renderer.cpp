@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/runtime.h"
@@ -10,6 +11,7 @@
 #include "engine/sdl/clip_scope.h"
 #include "engine/sdl/draw_geometry.h"
 #include "engine/sdl/render_primitives.h"
+#include "engine/sdl/screen_cover.h"
 #include "engine/sdl/sprite_textures.h"
 #include "engine/sdl/text_renderer.h"
 #include "engine/sdl/transformed_sprite_cache.h"
@@ -29,73 +31,197 @@ bool IsSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
+// The surface's pixels, when they are 32-bit with red, green and blue where the
+// software paths write them and need no locking.
+SurfaceView ViewOf(SDL_Surface* surface) {
+    if (!surface || !surface->pixels || SDL_MUSTLOCK(surface) || surface->pitch % 4 != 0) return {};
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return {};
+    return {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+}
+
+Affine2 EntryToPixel(Runtime& runtime, const DrawEntry& entry) {
+    const Screen& screen = runtime.screen();
+    return LocalToPixel(entry.object->transform().LocalToWorld(), screen.ScaleFactor(entry.match), screen.SizePixels());
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, SDL_Surface* drawSurface)
-    : m_renderer(renderer),
-      m_drawSurface(drawSurface),
-      m_sprites(std::make_unique<SpriteTextures>(renderer, IsSoftware(renderer))),
-      m_text(std::make_unique<TextRenderer>(renderer, std::move(fonts))) {
-    if (IsSoftware(renderer))
-        m_transformed = std::make_unique<TransformedSpriteCache>(renderer, drawSurface);
+    : m_renderer(renderer), m_text(std::make_unique<TextRenderer>(renderer, std::move(fonts))) {
+    if (IsSoftware(renderer)) {
+        if (ViewOf(drawSurface)) {
+            m_surface = drawSurface;
+        } else if (SDL_Window* window = SDL_RenderGetWindow(renderer); window && ViewOf(SDL_GetWindowSurface(window))) {
+            m_window = window; // the same surface the renderer draws into
+        }
+    }
+    const bool ontoSurface = m_surface || m_window;
+    m_sprites = std::make_unique<SpriteTextures>(renderer, ontoSurface ? SpriteTextures::Keep::Pixels
+                                                                       : SpriteTextures::Keep::Textures);
+    if (ontoSurface) m_transformed = std::make_unique<TransformedSpriteCache>();
 }
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::Draw(Runtime& runtime) {
-    SDL_SetRenderDrawColor(m_renderer, ToByte(m_clear.r), ToByte(m_clear.g), ToByte(m_clear.b), 255);
-    SDL_RenderClear(m_renderer);
-    const std::vector<DrawEntry> order = CollectDrawOrder(runtime);
-    // Pictures that appear for the first time are decoded together.
-    std::vector<Sprite*> sprites;
-    for (const DrawEntry& entry : order)
-        for (const auto& component : entry.object->Components()) {
-            if (auto* image = dynamic_cast<const Image*>(component.get()); image && image->sprite())
-                sprites.push_back(image->sprite().get());
-            else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get()); particles && particles->sprite())
-                sprites.push_back(particles->sprite().get());
+SurfaceView SceneRenderer::Target() const {
+    if (m_surface) return ViewOf(m_surface);
+    if (m_window) return ViewOf(SDL_GetWindowSurface(m_window)); // renewed after a resize
+    return {};
+}
+
+std::vector<bool> SceneRenderer::Cull(Runtime& runtime, const std::vector<DrawEntry>& order,
+                                      const std::vector<Affine2>& toPixel) {
+    const Vec2 size = runtime.screen().SizePixels();
+    Occluders occluders({0, 0, static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))});
+    std::vector<bool> hidden(order.size(), false);
+    m_covered = false;
+    for (size_t i = order.size(); i-- > 0;) {
+        if (occluders.HidesScreen()) {
+            m_covered = true;
+            std::fill(hidden.begin(), hidden.begin() + static_cast<std::ptrdiff_t>(i) + 1, true);
+            break;
         }
-    m_sprites->Prepare(sprites);
-    for (const DrawEntry& entry : order) {
-        const ClipScope clip(m_renderer, m_transformed ? m_drawSurface : nullptr, entry.clip);
-        DrawObject(runtime, entry);
+        const DrawEntry& entry = order[i];
+        const Image* image = nullptr;
+        bool onlyImage = true; // texts, strokes and particles may reach outside the rectangle
+        for (const auto& component : entry.object->Components()) {
+            if (component->IsDestroyed()) continue;
+            if (auto* found = dynamic_cast<const Image*>(component.get())) image = image ? image : found;
+            else if (dynamic_cast<const Text*>(component.get()) || dynamic_cast<const LineRenderer*>(component.get()) ||
+                     dynamic_cast<const ParticleSystem*>(component.get()))
+                onlyImage = false;
+        }
+        if (!image) continue;
+        const Transform& t = image->transform();
+        PixelRect rect = UnturnedPixelRect(toPixel[i], t.RectMin(), t.RectMax());
+        if (rect.Empty()) continue; // turned (or nothing to draw)
+        if (entry.clip) { // only what its mask lets through is seen, or hides anything
+            rect = rect.Intersect(WholePixels(*entry.clip));
+            if (rect.Empty()) {
+                hidden[i] = onlyImage;
+                continue;
+            }
+        }
+        if (onlyImage && occluders.Hides(rect)) {
+            hidden[i] = true;
+            continue;
+        }
+        // A panel of one colour hides what lies below; a picture only when it has no clear pixel.
+        if (image->preserveAspect() || ToByte(entry.alpha * image->color().a) != 255) continue;
+        if (!image->sprite() || m_sprites->Get(*image->sprite()).opaque) occluders.Add(rect);
     }
+    m_covered = m_covered || occluders.HidesScreen();
+    return hidden;
+}
+
+void SceneRenderer::Draw(Runtime& runtime) {
+    const std::vector<DrawEntry> order = CollectDrawOrder(runtime);
+    const SurfaceView target = Target();
+    std::vector<Affine2> toPixel;
+    toPixel.reserve(order.size());
+    for (const DrawEntry& entry : order) toPixel.push_back(EntryToPixel(runtime, entry));
+    const std::vector<bool> hidden = Cull(runtime, order, toPixel);
+    m_hidden = static_cast<size_t>(std::count(hidden.begin(), hidden.end(), true));
+    // Pictures of what can be seen are decoded together now; those of what is hidden in
+    // the background, for when it shows.
+    std::vector<Sprite*> needed;
+    std::vector<std::shared_ptr<Sprite>> later;
+    for (size_t i = 0; i < order.size(); ++i)
+        for (const auto& component : order[i].object->Components()) {
+            const std::shared_ptr<Sprite>* sprite = nullptr;
+            if (auto* image = dynamic_cast<const Image*>(component.get()); image && image->sprite())
+                sprite = &image->sprite();
+            else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get()); particles && particles->sprite())
+                sprite = &particles->sprite();
+            if (!sprite) continue;
+            if (!hidden[i]) needed.push_back(sprite->get());
+            else later.push_back(*sprite);
+        }
+    m_sprites->Prefetch(later);
+    m_sprites->Prepare(needed);
+    // Nothing needs clearing when an opaque picture covers the screen.
+    if (!m_covered) {
+        SDL_SetRenderDrawColor(m_renderer, ToByte(m_clear.r), ToByte(m_clear.g), ToByte(m_clear.b), 255);
+        SDL_RenderClear(m_renderer);
+    }
+    PrepareHidden(runtime, order, toPixel, hidden, target);
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (hidden[i]) continue;
+        const DrawEntry& entry = order[i];
+        const ClipScope clip(m_renderer, entry.clip);
+        DrawObject(runtime, entry, toPixel[i], entry.clip ? target.ClippedTo(WholePixels(*entry.clip)) : target);
+    }
+    if (target) SDL_RenderFlush(m_renderer);
     m_text->EndFrame();
+    m_sprites->EndFrame();
     if (m_transformed) m_transformed->EndFrame();
 }
 
-void SceneRenderer::DrawObject(Runtime& runtime, const DrawEntry& entry) {
+void SceneRenderer::PrepareHidden(Runtime& runtime, const std::vector<DrawEntry>& order,
+                                  const std::vector<Affine2>& toPixel, const std::vector<bool>& hidden,
+                                  const SurfaceView& target) {
+    const auto start = std::chrono::steady_clock::now();
+    bool textTime = true;
+    if (m_preparedTexts.size() > kMaxPreparedTexts) m_preparedTexts.clear();
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (!hidden[i] || !(order[i].alpha > 0)) continue;
+        const DrawEntry& entry = order[i];
+        for (const auto& component : entry.object->Components()) {
+            if (component->IsDestroyed()) continue;
+            if (auto* image = dynamic_cast<const Image*>(component.get())) {
+                if (m_transformed && target && image->sprite() && m_sprites->IsLoaded(*image->sprite()))
+                    DrawImage(*image, toPixel[i], entry.alpha, target, false);
+            } else if (auto* text = dynamic_cast<const Text*>(component.get()); text && m_covered && textTime) {
+                // Laid out and rendered now, below the cover that hides them.
+                if (!m_preparedTexts.emplace(text, text->text()).second) continue;
+                const Screen& screen = runtime.screen();
+                const float worldScale = std::sqrt(std::fabs(entry.object->transform().LocalToWorld().Determinant()));
+                m_text->Draw(*text, toPixel[i], screen.ScaleFactor(entry.match), worldScale, entry.alpha,
+                             entry.object->transform().RectMin(), entry.object->transform().RectMax());
+                textTime = std::chrono::steady_clock::now() - start < kPrepareTextTime;
+            }
+        }
+    }
+}
+
+void SceneRenderer::DrawSettled(Runtime& runtime) {
+    if (m_transformed) m_transformed->SetSettled(true);
+    Draw(runtime);
+    if (m_transformed) m_transformed->SetSettled(false);
+}
+
+void SceneRenderer::DrawObject(Runtime& runtime, const DrawEntry& entry, const Affine2& localToPixel,
+                               const SurfaceView& target) {
     if (!(entry.alpha > 0)) return;
     GameObject& object = *entry.object;
     const Screen& screen = runtime.screen();
     const float scale = screen.ScaleFactor(entry.match);
-    const Affine2 localToWorld = object.transform().LocalToWorld();
-    const Affine2 localToPixel = LocalToPixel(localToWorld, scale, screen.SizePixels());
     const Affine2 worldToPixel = LocalToPixel(Affine2{}, scale, screen.SizePixels());
 
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed()) continue;
         if (auto* image = dynamic_cast<const Image*>(component.get())) {
-            DrawImage(*image, localToPixel, entry.alpha);
+            DrawImage(*image, localToPixel, entry.alpha, target);
         } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
             if (m_textVisitor) {
                 (*m_textVisitor)(entry, *text);
                 continue;
             }
-            const float worldScale = std::sqrt(std::fabs(localToWorld.Determinant()));
+            const float worldScale = std::sqrt(std::fabs(object.transform().LocalToWorld().Determinant()));
             m_text->Draw(*text, localToPixel, scale, worldScale, entry.alpha, object.transform().RectMin(),
                          object.transform().RectMax());
         } else if (auto* line = dynamic_cast<const LineRenderer*>(component.get())) {
             DrawStroke(*line, localToPixel, worldToPixel, scale, entry.alpha);
         } else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
-            DrawParticles(*particles, localToPixel, worldToPixel, entry.alpha);
+            DrawParticles(*particles, localToPixel, worldToPixel, entry.alpha, target);
         }
     }
 }
 
 void SceneRenderer::DrawBehindTexts(Runtime& runtime, const TextVisitor& visit) {
     m_textVisitor = &visit;
-    Draw(runtime);
+    DrawSettled(runtime);
     m_textVisitor = nullptr;
 }
 
@@ -105,21 +231,30 @@ bool SceneRenderer::LayOutText(Runtime& runtime, const DrawEntry& entry, const T
     return m_text->LayOut(text, runtime.screen().ScaleFactor(entry.match), worldScale, t.RectMin(), t.RectMax(), block);
 }
 
-void SceneRenderer::DrawImage(const Image& image, const Affine2& localToPixel, float alpha) {
+void SceneRenderer::DrawImage(const Image& image, const Affine2& localToPixel, float alpha, const SurfaceView& target,
+                              bool draw) {
     const Transform& t = image.transform();
     LocalRect rect{t.RectMin(), t.RectMax()};
     // An image without a sprite is a plain panel of its colour; one whose picture cannot
     // be decoded draws nothing (the texture cache logs it once).
     const std::shared_ptr<Sprite>& sprite = image.sprite();
     if (!sprite) {
-        FillRect(m_renderer, localToPixel, rect.min, rect.max, Tinted(image.color(), alpha));
+        if (draw) FillRect(m_renderer, localToPixel, rect.min, rect.max, Tinted(image.color(), alpha));
         return;
     }
     const SpritePicture picture = m_sprites->Get(*sprite);
-    if (!picture.texture) return;
+    if (!picture) return;
     const Color tint = Tinted(image.color(), alpha);
-    auto drawPiece = [&](SourceRect source, const LocalRect& dst) {
-        if (m_transformed && m_transformed->Draw(picture, source, localToPixel, dst.min, dst.max, tint)) return;
+    auto drawPiece = [&](SourceRect source, const LocalRect& dst, int piece) {
+        if (m_transformed && target) {
+            if (!draw) {
+                m_transformed->Prepare(target, picture, source, localToPixel, dst.min, dst.max, tint, {&image, piece});
+                return;
+            }
+            SDL_RenderFlush(m_renderer); // what the renderer drew before lies below
+            m_transformed->Draw(target, picture, source, localToPixel, dst.min, dst.max, tint, {&image, piece});
+            return;
+        }
         TextureDraw draw;
         draw.texture = picture.texture;
         draw.source = source;
@@ -127,12 +262,13 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& localToPixel, f
         DrawTexture(m_renderer, draw, localToPixel, dst.min, dst.max);
     };
     if (image.sliceBorder() > 0) {
-        for (const SlicePiece& piece : NineSlice(rect, sprite->width, sprite->height, image.sliceBorder()))
-            drawPiece({piece.srcX, piece.srcY, piece.srcW, piece.srcH}, piece.dst);
+        int piece = 0;
+        for (const SlicePiece& p : NineSlice(rect, sprite->width, sprite->height, image.sliceBorder()))
+            drawPiece({p.srcX, p.srcY, p.srcW, p.srcH}, p.dst, ++piece);
         return;
     }
     if (image.preserveAspect()) rect = FitAspect(rect, t.pivot(), sprite->width, sprite->height);
-    drawPiece({}, rect);
+    drawPiece({}, rect, 0);
 }
 
 void SceneRenderer::DrawStroke(const LineRenderer& line, const Affine2& localToPixel, const Affine2& worldToPixel,
@@ -151,20 +287,26 @@ void SceneRenderer::DrawStroke(const LineRenderer& line, const Affine2& localToP
 }
 
 void SceneRenderer::DrawParticles(const ParticleSystem& particles, const Affine2& localToPixel,
-                                  const Affine2& worldToPixel, float alpha) {
+                                  const Affine2& worldToPixel, float alpha, const SurfaceView& target) {
     if (particles.Particles().empty() || !particles.sprite()) return;
-    SDL_Texture* texture = m_sprites->Get(*particles.sprite()).texture;
-    if (!texture) return;
+    const SpritePicture picture = m_sprites->Get(*particles.sprite());
+    if (!picture) return;
     const Affine2& base = particles.simulateInWorld() ? worldToPixel : localToPixel;
+    if (m_transformed && target) SDL_RenderFlush(m_renderer);
     for (const ParticleSystem::Particle& p : particles.Particles()) {
         // Each sparkle shrinks and fades over its life.
         const float life = p.lifetime > 0 ? std::clamp(1.0f - p.age / p.lifetime, 0.0f, 1.0f) : 0.0f;
         const float half = p.size * life * 0.5f;
         if (!(half > 0)) continue;
-        TextureDraw draw;
-        draw.texture = texture;
-        draw.tint = Tinted(particles.color(), alpha * life);
+        const Color tint = Tinted(particles.color(), alpha * life);
         const Affine2 map = base * Affine2::FromTRS(p.position.xy(), p.rotation, {1, 1});
+        if (m_transformed && target) {
+            m_transformed->Draw(target, picture, {}, map, {-half, -half}, {half, half}, tint, {});
+            continue;
+        }
+        TextureDraw draw;
+        draw.texture = picture.texture;
+        draw.tint = tint;
         DrawTexture(m_renderer, draw, map, {-half, -half}, {half, half});
     }
 }

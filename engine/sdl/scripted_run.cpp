@@ -63,7 +63,7 @@ int RunScripted(ScriptedRunConfig config, std::ostream& out, std::ostream& err) 
         } else {
             app.Frame(); // the first frame, as the window would show it
             ShotWriter shots = [&](const std::filesystem::path& file, std::string& why) {
-                renderer.Draw(app.runtime());
+                renderer.DrawSettled(app.runtime());
                 return target->SavePng(file, &why);
             };
             ScriptRunner runner(app, config.outDir, shots, out, err);

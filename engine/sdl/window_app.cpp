@@ -22,15 +22,25 @@ namespace eng::sdl {
 namespace {
 
 constexpr float kLongestFrame = 0.1f; // a stall (window drag, debugger) counts as this long
+// Font sizes kept open at once: each open size of the Japanese font holds about 2.6 MB.
+constexpr size_t kOpenFontFaces = 8;
+
+// A software renderer draws into the window's own surface, shown as it is: without this
+// SDL shows that surface through a second, GPU-style renderer (slow to start, and a copy
+// of every frame).
+void ShowSoftwareFramesDirectly() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
     // A driver forced through SDL_RENDER_DRIVER turns batching off unless asked for.
-    if (const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER); forced && *forced)
+    if (const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER); forced && *forced) {
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (SDL_strcasecmp(forced, "software") == 0) ShowSoftwareFramesDirectly();
+    }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         LogInfo(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        ShowSoftwareFramesDirectly();
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     return renderer;
@@ -135,7 +145,7 @@ int RunWindowApp(WindowAppConfig config) {
         options.registry = config.registry;
         options.screenPixels = OutputSize(renderer.get());
         Runtime runtime(std::move(options));
-        SceneRenderer scene(renderer.get(), std::make_shared<FontCache>(std::move(config.fonts)));
+        SceneRenderer scene(renderer.get(), std::make_shared<FontCache>(std::move(config.fonts), kOpenFontFaces));
 
         if (!runtime.LoadSceneNow(config.startScene)) {
             LogError("cannot start: the scene '" + config.startScene + "' does not load");
@@ -160,10 +170,15 @@ int RunWindowApp(WindowAppConfig config) {
             const Uint64 now = SDL_GetPerformanceCounter();
             const float delta = std::clamp(static_cast<float>((now - previous) / ticksPerSecond), 0.0f, kLongestFrame);
             previous = now;
+            const size_t loads = runtime.SceneLoadHistory().size();
             runtime.Step(delta);
             if (services->QuitRequested()) break;
-            scene.Draw(runtime);
-            SDL_RenderPresent(renderer.get());
+            // A frame that loaded a scene is not shown: its objects start in the next frame
+            // (until then the window keeps the frame before, the old scene's cover).
+            if (runtime.SceneLoadHistory().size() == loads) {
+                scene.Draw(runtime);
+                SDL_RenderPresent(renderer.get());
+            }
 
             // Keep the requested rate; vsync alone already paces the default 60.
             const double period = 1.0 / std::max(1, services->TargetFrameRate());

@@ -10,10 +10,10 @@ namespace eng {
 namespace {
 
 // The screen pixels of the object's rectangle, as an axis-aligned box.
-PixelRect RectPixels(const GameObject& object, const Screen& screen, float match) {
+ClipRect RectPixels(const GameObject& object, const Screen& screen, float match) {
     const Transform& t = object.transform();
     const Affine2 toWorld = t.LocalToWorld();
-    PixelRect box{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+    ClipRect box{{1e30f, 1e30f}, {-1e30f, -1e30f}};
     for (Vec2 corner : {t.RectMin(), t.RectMax(), Vec2{t.RectMin().x, t.RectMax().y}, Vec2{t.RectMax().x, t.RectMin().y}}) {
         const Vec2 p = screen.CanvasToPixel(toWorld.Apply(corner), match);
         box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
@@ -22,7 +22,7 @@ PixelRect RectPixels(const GameObject& object, const Screen& screen, float match
     return box;
 }
 
-PixelRect Overlap(const PixelRect& a, const PixelRect& b) {
+ClipRect Overlap(const ClipRect& a, const ClipRect& b) {
     return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
             {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
 }
@@ -32,7 +32,7 @@ struct Walker {
     std::vector<DrawEntry> entries;
 
     void Visit(GameObject& object, float alpha, bool catchesTaps, float match, int sortOrder,
-               std::optional<PixelRect> clip) {
+               std::optional<ClipRect> clip) {
         if (object.IsDestroyed()) return;
         const Vec3 s = object.transform().localScale();
         if (s.x == 0 || s.y == 0) return;
@@ -45,7 +45,7 @@ struct Walker {
             catchesTaps = catchesTaps && group->blocksRaycasts();
         }
         if (object.GetComponent<RectMask>()) {
-            const PixelRect own = RectPixels(object, screen, match);
+            const ClipRect own = RectPixels(object, screen, match);
             clip = clip ? Overlap(*clip, own) : own;
         }
         entries.push_back({&object, alpha, catchesTaps, match, sortOrder, clip});

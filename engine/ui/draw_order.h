@@ -14,7 +14,7 @@ class Runtime;
 class GameObject;
 
 // A rectangle of screen pixels (origin top left, y down).
-struct PixelRect {
+struct ClipRect {
     Vec2 min;
     Vec2 max;
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
@@ -27,7 +27,7 @@ struct DrawEntry {
     bool catchesTaps;    // false under an opacity group that does not block raycasts
     float match;         // the canvas scaler match of its layer (camera match outside canvases)
     int sortOrder;       // layer
-    std::optional<PixelRect> clip; // set under a RectMask: nothing of it shows or is hit outside
+    std::optional<ClipRect> clip; // set under a RectMask: nothing of it shows or is hit outside
 };
 
 std::vector<DrawEntry> CollectDrawOrder(Runtime& runtime);

@@ -12,6 +12,7 @@ using eng::GameObject;
 
 constexpr uint32_t kBlack = 0xFF000000;
 constexpr uint32_t kRed = 0xFFFF0000;
+constexpr uint32_t kGreen = 0xFF00FF00;
 
 class RectMaskDrawTest : public sdltest::RenderFixture {
 protected:
@@ -57,6 +58,15 @@ TEST_F(RectMaskDrawTest, NestedWindowsClipToTheirOverlap) {
     EXPECT_EQ(Pixel(420, 667), kRed) << "inside both";
     EXPECT_EQ(Pixel(370, 667), kBlack) << "inside the outer window only";
     EXPECT_EQ(Pixel(490, 667), kBlack) << "inside the inner window only";
+}
+
+TEST_F(RectMaskDrawTest, AMaskedPictureHidesNothingOutsideTheWindow) {
+    GameObject& canvas = Canvas();
+    AddImage(Object("Below", canvas, {250, 0}, {100, 100}), nullptr, Color::FromBytes(0, 255, 0));
+    AddImage(Object("Over", Window(canvas), {0, 0}, {800, 200}), nullptr, Color::FromBytes(255, 0, 0));
+    Draw();
+    EXPECT_EQ(Pixel(375, 667), kRed);
+    EXPECT_EQ(Pixel(625, 667), kGreen) << "outside the window the panel below shows";
 }
 
 TEST_F(RectMaskDrawTest, WhatFollowsTheWindowIsNotClipped) {

@@ -1,6 +1,8 @@
 // Resampling of pictures for the software renderer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/sdl/resample.h"
 
 namespace {
@@ -28,12 +30,16 @@ ResampleRequest Whole(const PremultipliedImage& p, float a, float b, float c, fl
 
 uint32_t At(const ResampledImage& r, int x, int y) { return r.image.pixels[static_cast<size_t>(y) * r.image.width + x]; }
 
+bool Opaque(const ResampledImage& r) {
+    return std::all_of(r.image.pixels.begin(), r.image.pixels.end(), [](uint32_t p) { return p >> 24 == 255; });
+}
+
 TEST(ResampleTest, IdentityKeepsEveryPixel) {
     const auto p = Picture(5, 3, [](int x, int y) { return 0xFF000000u | static_cast<uint32_t>(x * 40 << 8 | y * 80); });
     const auto r = Resample(Whole(p, 1, 0, 0, 1));
     ASSERT_EQ(r.image.width, 5);
     ASSERT_EQ(r.image.height, 3);
-    EXPECT_TRUE(r.image.opaque);
+    EXPECT_TRUE(Opaque(r));
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x) EXPECT_EQ(At(r, x, y), 0xFF000000u | static_cast<uint32_t>(x * 40 << 8 | y * 80));
 }
@@ -48,14 +54,13 @@ TEST(ResampleTest, FlatColourStaysFlatAtAnySize) {
 }
 
 TEST(ResampleTest, TransparentNeighboursDoNotDarkenEdges) {
-    // Opaque red beside fully transparent black: blends keep the red, fading only alpha.
+    // Opaque red beside fully transparent black: blends keep the red, fading only alpha
+    // (premultiplied: red equals alpha, nothing else).
     const auto p = Picture(2, 1, [](int x, int) { return x == 0 ? 0xFFFF0000u : 0x00000000u; });
     const auto r = Resample(Whole(p, 8, 0, 0, 8));
-    for (uint32_t px : r.image.pixels) {
-        if ((px >> 24) == 0) continue;
-        EXPECT_EQ(px & 0x00FFFFFFu, 0x00FF0000u) << std::hex << px;
-    }
-    EXPECT_FALSE(r.image.opaque);
+    for (uint32_t px : r.image.pixels) EXPECT_EQ(px & 0x0000FFFFu, 0u) << std::hex << px;
+    for (uint32_t px : r.image.pixels) EXPECT_EQ((px >> 16) & 0xFF, px >> 24) << std::hex << px;
+    EXPECT_FALSE(Opaque(r));
 }
 
 TEST(ResampleTest, TintMultipliesColour) {

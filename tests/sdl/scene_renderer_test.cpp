@@ -1,9 +1,17 @@
 // What the scene renderer draws where, and that odd input never breaks it.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <SDL.h>
+
+#include <chrono>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/scene/field_reader.h"
+#include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sprite_textures.h"
 #include "engine/sdl/text_renderer.h"
 #include "engine/sdl/transformed_sprite_cache.h"
@@ -306,9 +314,120 @@ TEST_F(SceneRendererTest, AFontFileThatIsNoFontFallsBackToTheSystemFont) {
     EXPECT_TRUE(log.Contains("cannot be opened"));
 }
 
-TEST_F(SceneRendererTest, WindowAndSurfaceSoftwarePathsDrawTheSamePicture) {
-    // The offscreen target blits sprite copies onto its surface; a software window draws
-    // the same copies through the renderer.
+TEST_F(SceneRendererTest, ATurningPictureIsDrawnStraightWithoutNewCopies) {
+    sdltest::WriteDiscPng(assets.Path() / "sprites" / "Test" / "disc.png", 64, 0xFF0000);
+    GameObject& canvas = Canvas();
+    GameObject& wheel = Object("Wheel", canvas, {0, 0}, {300, 150});
+    AddImage(wheel, "Test/disc");
+    wheel.transform().SetLocalRotationZ(10);
+    Draw();
+    const size_t copies = renderer->transformed()->Count(); // the first angle is copied
+    for (int i = 1; i <= 20; ++i) {
+        wheel.transform().SetLocalRotationZ(10.0f + static_cast<float>(i) * 1.5f);
+        Draw();
+        EXPECT_EQ(renderer->transformed()->DirectDraws(), 1) << i;
+    }
+    EXPECT_EQ(renderer->transformed()->Count(), copies);
+    EXPECT_EQ(Pixel(375, 667), kRed);
+    // Once it stops turning it is copied again and drawn from the copy.
+    Draw();
+    Draw();
+    EXPECT_EQ(renderer->transformed()->DirectDraws(), 0);
+    EXPECT_EQ(renderer->transformed()->Count(), copies + 1);
+}
+
+TEST_F(SceneRendererTest, ANineSlicePictureDrawnStraightLooksLikeItsCopies) {
+    // A tall frame squeezed flat: its side pieces shrink twenty times along one axis only.
+    sdltest::WriteFramePng(assets.Path() / "sprites" / "Test" / "frame.png", 120, 400, 20, 0x2050A0, 0xF0E0A0);
+    GameObject& canvas = Canvas();
+    GameObject& panel = Object("Panel", canvas, {0, 0}, {180, 56});
+    eng::Image& image = AddImage(panel, "Test/frame");
+    const nlohmann::json fields = {{"sliceBorder", 20}};
+    eng::FieldReader reader(fields, nullptr, "test");
+    image.ReadFields(reader);
+    panel.transform().SetSize({170, 50});
+    Draw();
+    panel.transform().SetSize({180, 56}); // changed since the last frame: drawn straight
+    Draw();
+    ASSERT_GT(renderer->transformed()->DirectDraws(), 0);
+    std::vector<uint32_t> straight;
+    for (int y = 600; y < 734; ++y)
+        for (int x = 250; x < 500; ++x) straight.push_back(Pixel(x, y));
+    renderer->DrawSettled(*runtime); // from copies
+    target->Flush();
+    ASSERT_EQ(renderer->transformed()->DirectDraws(), 0);
+    const std::vector<uint32_t>& copied = straight;
+    int worst = 0;
+    for (int y = 600, i = 0; y < 734; ++y)
+        for (int x = 250; x < 500; ++x, ++i) {
+            const uint32_t a = copied[static_cast<size_t>(i)], b = Pixel(x, y); // straight, copied
+            for (int shift = 0; shift < 24; shift += 8)
+                worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+        }
+    EXPECT_LE(worst, 48); // sampled differently, the same picture
+}
+
+TEST_F(SceneRendererTest, WhatAnOpaqueCoverHidesIsNotDrawnButDecodedForLater) {
+    const auto dir = assets.Path() / "sprites" / "Test";
+    for (int i = 0; i < 6; ++i) sdltest::WriteDiscPng(dir / ("d" + std::to_string(i) + ".png"), 64, 0x00FF00);
+    GameObject& canvas = Canvas();
+    for (int i = 0; i < 6; ++i)
+        AddImage(Object("Disc", canvas, {static_cast<float>(-250 + i * 100), 0}, {80, 80}),
+                 ("Test/d" + std::to_string(i)).c_str());
+    GameObject& cover = Object("Cover", canvas, {0, 0}, {800, 1400});
+    AddImage(cover, nullptr, Color::FromBytes(5, 69, 99));
+    Draw();
+    EXPECT_GE(renderer->HiddenLastFrame(), 6u); // the discs (and the canvas)
+    EXPECT_EQ(Pixel(375, 667), 0xFF054563u);
+    for (int i = 0; i < 200 && renderer->sprites().PendingCount() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Draw();
+    }
+    EXPECT_EQ(renderer->sprites().LoadedCount(), 6u); // decoded while hidden
+    // A cover that has slid half away shows what it no longer hides.
+    cover.transform().SetLocalPosition({400, 0, 0});
+    Draw();
+    EXPECT_EQ(Pixel(125, 667), kGreen);
+    EXPECT_EQ(Pixel(625, 667), 0xFF054563u);
+}
+
+TEST_F(SceneRendererTest, NewCopiesOfAFrameStayWithinItsBudget) {
+    sdltest::WriteDiscPng(assets.Path() / "sprites" / "Test" / "disc.png", 256, 0x0000FF);
+    GameObject& canvas = Canvas();
+    // Forty shrunk pictures, each about 180 x 180 through the resampler: far more than
+    // one frame's budget.
+    for (int i = 0; i < 40; ++i)
+        AddImage(Object("Disc", canvas, {static_cast<float>(-300 + (i % 5) * 150), static_cast<float>(-600 + (i / 5) * 150)},
+                        {180.0f + static_cast<float>(i), 180.0f + static_cast<float>(i)}),
+                 "Test/disc");
+    Draw();
+    const size_t first = renderer->transformed()->Count();
+    EXPECT_GT(first, 0u);
+    EXPECT_LT(first, 40u);
+    EXPECT_EQ(renderer->transformed()->DirectDraws(), static_cast<int>(40 - first)); // the rest drawn straight
+    for (int i = 0; i < 100 && renderer->transformed()->Count() < 40; ++i) Draw();
+    EXPECT_EQ(renderer->transformed()->Count(), 40u);
+    EXPECT_EQ(renderer->transformed()->DirectDraws(), 0);
+}
+
+TEST_F(SceneRendererTest, PicturesNotDrawnForAWhileAreLetGoAndComeBack) {
+    sdltest::WriteDiscPng(assets.Path() / "sprites" / "Test" / "disc.png", 64, 0xFF0000);
+    GameObject& canvas = Canvas();
+    GameObject& disc = Object("Disc", canvas, {0, 0}, {64, 64});
+    AddImage(disc, "Test/disc");
+    Draw();
+    EXPECT_EQ(renderer->sprites().LoadedCount(), 1u);
+    disc.transform().SetLocalScale({0, 0, 1});
+    for (int64_t i = 0; i <= eng::sdl::SpriteTextures::kIdleFrames + 60; ++i) Draw();
+    EXPECT_EQ(renderer->sprites().LoadedCount(), 0u);
+    disc.transform().SetLocalScale({1, 1, 1});
+    Draw();
+    EXPECT_EQ(Pixel(375, 667), kRed);
+}
+
+TEST_F(SceneRendererTest, ASoftwareWindowDrawsOntoItsSurfaceLikeAMemoryTarget) {
+    // Scaled, turned, tinted and faded sprites drawn by a software renderer: into a memory
+    // surface, and into a window's surface (SDL's dummy video driver).
     sdltest::WriteDiscPng(assets.Path() / "sprites" / "Test" / "disc.png", 64, 0x30C060);
     GameObject& canvas = Canvas();
     AddImage(Object("Background", canvas, {0, 0}, {750, 1334}), nullptr, Color::FromBytes(240, 230, 200));
@@ -320,24 +439,37 @@ TEST_F(SceneRendererTest, WindowAndSurfaceSoftwarePathsDrawTheSamePicture) {
     GameObject& faded = Object("Faded", canvas, {0, 0}, {200, 200});
     faded.AddComponent<eng::CanvasGroup>()->SetAlpha(0.4f);
     AddImage(faded, "Test/disc");
+    AddText(Object("Label", canvas, {0, -300}, {600, 100}), "まる", 60);
     Draw();
-    std::vector<uint32_t> viaSurface;
+    std::vector<uint32_t> viaMemory;
     for (int y = 0; y < 1334; ++y)
-        for (int x = 0; x < 750; ++x) viaSurface.push_back(Pixel(x, y));
+        for (int x = 0; x < 750; ++x) viaMemory.push_back(Pixel(x, y));
 
-    renderer = std::make_unique<eng::sdl::SceneRenderer>(target->renderer(), fonts);
-    Draw();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    auto video = eng::sdl::SdlSession::Start(eng::sdl::SdlSession::kVideo);
+    ASSERT_TRUE(video);
+    eng::sdl::WindowPtr window(SDL_CreateWindow("test", 0, 0, 750, 1334, SDL_WINDOW_HIDDEN));
+    ASSERT_TRUE(window) << SDL_GetError();
+    eng::sdl::RendererPtr software(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    ASSERT_TRUE(software) << SDL_GetError();
+    auto windowRenderer = std::make_unique<eng::sdl::SceneRenderer>(software.get(), fonts);
+    ASSERT_NE(windowRenderer->transformed(), nullptr); // sprites go onto the window's surface
+    windowRenderer->Draw(*runtime);
+    SDL_RenderFlush(software.get());
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    ASSERT_TRUE(surface);
     int different = 0;
     for (int y = 0; y < 1334; ++y)
         for (int x = 0; x < 750; ++x) {
-            const uint32_t a = viaSurface[static_cast<size_t>(y) * 750 + x], b = Pixel(x, y);
-            for (int shift = 0; shift < 24; shift += 8)
-                if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 2) {
-                    ++different;
-                    break;
-                }
+            const uint32_t a = viaMemory[static_cast<size_t>(y) * 750 + x];
+            const uint32_t b = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                                 static_cast<size_t>(y) * surface->pitch)[x];
+            if ((a & 0xFFFFFF) != (b & 0xFFFFFF)) ++different;
         }
     EXPECT_EQ(different, 0);
+    windowRenderer.reset();
+    software.reset();
+    window.reset();
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// What opaque pictures and panels hide: drawing goes from the top of the draw order down,
+// collecting the pixel rectangles of opaque unturned ones; a picture lying inside one of
+// them cannot be seen and need not be drawn, and one covering the whole screen hides
+// everything below it.
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/sdl/surface_view.h"
+
+namespace eng::sdl {
+
+// The pixels a local rectangle covers once its edges are rounded to whole pixels the way
+// images are drawn; empty when the map turns or skews it.
+PixelRect UnturnedPixelRect(const Affine2& localToPixel, Vec2 localMin, Vec2 localMax);
+
+class Occluders {
+public:
+    static constexpr size_t kMaxRects = 4; // the largest ones are kept
+
+    explicit Occluders(PixelRect screen) : m_screen(screen) {}
+
+    // An opaque rectangle drawn above everything asked about from now on.
+    void Add(const PixelRect& rect);
+    // Whether a rectangle drawn below those added lies wholly inside one of them.
+    bool Hides(const PixelRect& rect) const;
+    bool HidesScreen() const { return Hides(m_screen); }
+
+private:
+    PixelRect m_screen;
+    std::vector<PixelRect> m_rects;
+};
+
+} // namespace eng::sdl
