@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "shell/menu_layout.h"
 
 namespace frametest {
 namespace {
@@ -172,6 +173,19 @@ TEST(LevelSelectMenuTest, SlideUpLetsTapsThroughAtOnceButTheLevelWaitsForIt) {
     EXPECT_FALSE(h.SceneLock());
     EXPECT_FLOAT_EQ(h.Object("LevelSelectMenu").transform().position().y, 1334.0f);
     EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+}
+
+// In a window with fewer pixels than canvas units the panel still slides wholly off screen.
+TEST(LevelSelectMenuTest, SlideUpLeavesTheScreenInASmallWindow) {
+    FrameHarness h(4, 2);
+    h.runtime().screen().SetSizePixels({360, 600});
+    h.Enter();
+    h.Tap("StartButton");
+    h.WaitAfterPress(0.2 + 0.5);
+    const eng::GameObject& panel = h.Object("LevelSelectMenu");
+    const float layerHalfHeight = sansu::ScreenSizeInLayerUnits(panel).y / 2;
+    const float bottomEdge = panel.transform().position().y + panel.transform().RectMin().y;
+    EXPECT_GE(bottomEdge, layerHalfHeight) << "the panel's bottom edge is above the screen";
 }
 
 // The pages beside the one in front wait outside the menu's page window; they must stay
