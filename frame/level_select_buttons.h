@@ -44,6 +44,9 @@ private:
     bool IsExplanation() const;
     int PageCount() const;
     void SlidePage(int direction);
+    // The start button wears the grey face while the page shown holds a locked level (a
+    // press still gives the refusal), the green one otherwise.
+    void FaceStartButton(int page);
     void StartShownLevel();
     void RefuseLockedLevel(int page);
     void ShowModePanel(int page);

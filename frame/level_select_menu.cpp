@@ -1,5 +1,6 @@
 #include "frame/level_select_menu.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -13,6 +14,7 @@
 #include "frame/exercise_event_script.h"
 #include "frame/exercise_scene_catalogue.h"
 #include "frame/scene_lookup.h"
+#include "shell/menu_layout.h"
 
 namespace sansu {
 namespace {
@@ -65,7 +67,10 @@ void CExerciseLevelSelectMenu::LevelSelectMenuMoveUp() {
     // A slide down still running stops here: its end would hide the level's panels.
     eng::tween::Kill(panel);
     if (auto* group = panel.GetComponent<eng::CanvasGroup>()) eng::tween::Kill(*group);
-    eng::tween::MoveY(panel, runtime().screen().Height(), 0.5f)
+    // The screen's height in pixels, or the layer's height where a small window has fewer
+    // pixels than canvas units, so that the panel always leaves the screen entirely.
+    const float away = std::max(runtime().screen().Height(), ScreenSizeInLayerUnits(panel).y);
+    eng::tween::MoveY(panel, away, 0.5f)
         .OnComplete(eng::Guard(this, [this] { LevelSelectMenuMoveToAnimationComplete(); }));
     if (auto* group = panel.GetComponent<eng::CanvasGroup>()) {
         eng::tween::Fade(*group, 0.0f, 0.5f);

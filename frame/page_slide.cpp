@@ -4,8 +4,11 @@
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "frame/exercise_event_script.h"
 #include "frame/level_select_buttons.h"
 #include "frame/level_select_menu.h"
+#include "frame/scene_lookup.h"
 
 namespace sansu {
 namespace {
@@ -13,6 +16,8 @@ namespace {
 constexpr float kAsideX = 250.0f;
 constexpr float kSlideSeconds = 0.4f;
 constexpr float kIncomingDelaySeconds = 0.1f;
+constexpr const char* kOpenFace = "UI/button_green";
+constexpr const char* kLockedFace = "UI/button_grey";
 
 } // namespace
 
@@ -35,10 +40,19 @@ void CExerciseLevelSelectMenuButtons::SlidePage(int direction) {
         .SetLink(*menu);
     menu->m_nSelectMenu = from + direction;
     menu->ChangeSliderStateBar(menu->m_nSelectMenu);
+    FaceStartButton(menu->m_nSelectMenu);
     eng::tween::MoveX(*coming, 0.0f, kSlideSeconds)
         .SetDelay(kIncomingDelaySeconds)
         .OnComplete(eng::Guard(this, [this] { MenuAnimationEnd(); }));
     menu->YajirushiShowOrHide(PageCount());
+}
+
+void CExerciseLevelSelectMenuButtons::FaceStartButton(int page) {
+    CExerciseEventScript* controller = m_MenuEventScript.Get();
+    eng::GameObject* start = FindSceneObject("StartButton", "level-select buttons");
+    auto* face = start ? start->GetComponent<eng::Image>() : nullptr;
+    if (!controller || !face) return;
+    face->SetSpritePath(controller->IsLevelOpen(page) ? kOpenFace : kLockedFace);
 }
 
 void CExerciseLevelSelectMenuButtons::MenuAnimationEnd() { m_bIsAnimation = false; }

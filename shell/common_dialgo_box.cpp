@@ -1,5 +1,7 @@
 #include "shell/common_dialgo_box.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
@@ -77,6 +79,12 @@ void CCommonDialgoBox::EnsureBound() {
     m_TextButtonOK = BindAt<eng::Text>(root, std::string(kOkButtonPath) + "/#0");
     m_TextButtonYES = BindAt<eng::Text>(root, std::string(kYesButtonPath) + "/#0");
     m_TextButtonNO = BindAt<eng::Text>(root, std::string(kNoButtonPath) + "/#0");
+    auto face = [](const eng::Handle<eng::Button>& button) {
+        auto* image = button.Get() ? button.Get()->gameObject().GetComponent<eng::Image>() : nullptr;
+        return image ? image->sprite() : nullptr;
+    };
+    m_primaryFace = face(m_YesButton);
+    m_otherFace = face(m_NoButton);
     if (!m_TextTitle || !m_TextNaiyou || !m_OkButton || !m_YesButton || !m_NoButton || !m_TextButtonYES ||
         !m_TextButtonNO)
         eng::LogError("CCommonDialgoBox: '" + root.name() +
@@ -95,8 +103,10 @@ void CCommonDialgoBox::ShowDialogBox(const std::string& strTitle, const std::str
                                      const std::string& strYesButtonName, const std::string& strNoButtonName,
                                      std::function<void()> YesEvent, std::function<void()> NoEvent) {
     EnsureBound();
+    const bool noIsSafe = std::exchange(m_bNextNoIsSafe, false);
     if (m_IsAnimation) return;
     m_IsAnimation = true;
+    FaceButtons(noIsSafe);
     m_nDialogType = kOpenType;
     m_bActionTaken = false;
 
@@ -124,6 +134,14 @@ void CCommonDialgoBox::ShowDialogBox(const std::string& strTitle, const std::str
     if (auto* text = m_TextNaiyou.Get()) text->SetText(strNaiyou);
     if (auto* text = m_TextButtonYES.Get()) text->SetText(strYesButtonName);
     if (auto* text = m_TextButtonNO.Get()) text->SetText(strNoButtonName);
+}
+
+void CCommonDialgoBox::FaceButtons(bool noIsSafe) {
+    auto* yes = m_YesButton.Get() ? m_YesButton.Get()->gameObject().GetComponent<eng::Image>() : nullptr;
+    auto* no = m_NoButton.Get() ? m_NoButton.Get()->gameObject().GetComponent<eng::Image>() : nullptr;
+    if (!yes || !no || !m_primaryFace || !m_otherFace) return;
+    yes->SetSprite(noIsSafe ? m_otherFace : m_primaryFace);
+    no->SetSprite(noIsSafe ? m_primaryFace : m_otherFace);
 }
 
 void CCommonDialgoBox::SetButtonAction(eng::Button* button, std::function<void()> action) {

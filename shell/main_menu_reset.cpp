@@ -14,10 +14,12 @@ namespace sansu {
 using namespace main_menu;
 
 void CMainMenuSceneEventScript::ResetStar(int nCategoryNumber) {
-    if (auto* box = CCommonDialgoBox::Instance())
+    if (auto* box = CCommonDialgoBox::Instance()) {
+        box->MarkNextNoAsSafe();
         box->ShowDialogBox("リセット",
                            std::string(MainMenuTopicName(nCategoryNumber)) + "をリセットしてもよろしいですか。",
                            "リセット", "しない", eng::Guard(this, [this] { ReSetYesButtonEvent(); }));
+    }
     m_nResetCategoryNumber = nCategoryNumber;
 }
 

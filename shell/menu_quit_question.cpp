@@ -14,6 +14,7 @@ void CloseMessageBoxOrAskToQuit(eng::Component& owner) {
         box->ClosePanel();
         return;
     }
+    box->MarkNextNoAsSafe();
     box->ShowDialogBox("メッセージ", "アプリをおわりますか。", "おわる", "まだ", eng::Guard(&owner, [] { QuitTheApp(); }));
 }
 

@@ -81,6 +81,10 @@ void CSubMenuSceneEventScript::SetData(const std::string& strTitle, const std::v
                 else
                     LogMissingMenuComponent(*icon, kWho, "image");
             }
+        // A locked item's play button wears the grey face; its press still warns and shakes.
+        if (i >= 2 && !ContentIsPlayable(i))
+            if (eng::GameObject* play = MenuChild(MenuChild(Item(i), kPanelChild, kWho), kPlayButtonChild, kWho))
+                if (auto* image = play->GetComponent<eng::Image>()) image->SetSpritePath("UI/button_round_grey");
     }
 
     if (auto* counter = MenuTextOf(FindMenuObject("ClearNumber_Text", kWho), kWho)) {

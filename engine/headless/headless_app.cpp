@@ -91,6 +91,7 @@ bool HeadlessApp::IsShown(const GameObject& object) const {
         if (entry.alpha <= 0) return false;
         const Vec2 pixel = ToPixel(CentreOf(object));
         const Vec2 size = m_runtime->screen().SizePixels();
+        if (entry.clip && !entry.clip->Contains(pixel)) return false; // masked out
         return pixel.x >= 0 && pixel.x <= size.x && pixel.y >= 0 && pixel.y <= size.y;
     }
     return false; // scaled to 0, itself or above, so not in the draw order

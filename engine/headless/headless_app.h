@@ -73,7 +73,8 @@ public:
     // The centre of an object's rectangle in main-camera canvas units.
     Vec2 CentreOf(const GameObject& object) const;
     // Whether the child can see the object: it is drawn (not scaled to 0, itself or above),
-    // not faded out by an opacity group, and its centre lies on the screen.
+    // not faded out by an opacity group, and its centre lies on the screen (and inside its
+    // RectMask, if any).
     bool IsShown(const GameObject& object) const;
     // Whether a press at the object's centre reaches it through the hit test: the object
     // hit is this one, inside it, or holds it (a button's label).

@@ -63,6 +63,7 @@ GameObject* Input::HitTest(Vec2 pixel, Vec3* worldPoint) const {
     const auto order = CollectDrawOrder(m_runtime);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         if (!it->catchesTaps || !IsTapTarget(*it->object)) continue;
+        if (it->clip && !it->clip->Contains(pixel)) continue;
         const Vec2 point = m_runtime.screen().PixelToCanvas(pixel, it->match);
         if (Contains(*it->object, point)) {
             if (worldPoint) *worldPoint = {point.x, point.y, 0};

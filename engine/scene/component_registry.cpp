@@ -9,6 +9,7 @@
 #include "engine/ui/line_renderer.h"
 #include "engine/ui/particle_system.h"
 #include "engine/ui/polygon_collider.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 
 namespace eng {
@@ -20,6 +21,7 @@ std::shared_ptr<ComponentRegistry> ComponentRegistry::WithEngineComponents() {
     registry->Register<Canvas>("Canvas");
     registry->Register<CanvasScaler>("CanvasScaler");
     registry->Register<CanvasGroup>("CanvasGroup");
+    registry->Register<RectMask>("RectMask");
     registry->Register<AudioSource>("AudioSource");
     registry->Register<LineRenderer>("LineRenderer");
     registry->Register<ParticleSystem>("ParticleSystem");

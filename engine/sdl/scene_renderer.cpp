@@ -8,6 +8,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/resources/resources.h"
+#include "engine/sdl/clip_scope.h"
 #include "engine/sdl/draw_geometry.h"
 #include "engine/sdl/render_primitives.h"
 #include "engine/sdl/screen_cover.h"
@@ -103,8 +104,15 @@ std::vector<bool> SceneRenderer::Cull(Runtime& runtime, const std::vector<DrawEn
         }
         if (!image) continue;
         const Transform& t = image->transform();
-        const PixelRect rect = UnturnedPixelRect(toPixel[i], t.RectMin(), t.RectMax());
+        PixelRect rect = UnturnedPixelRect(toPixel[i], t.RectMin(), t.RectMax());
         if (rect.Empty()) continue; // turned (or nothing to draw)
+        if (entry.clip) { // only what its mask lets through is seen, or hides anything
+            rect = rect.Intersect(WholePixels(*entry.clip));
+            if (rect.Empty()) {
+                hidden[i] = onlyImage;
+                continue;
+            }
+        }
         if (onlyImage && occluders.Hides(rect)) {
             hidden[i] = true;
             continue;
@@ -150,8 +158,12 @@ void SceneRenderer::Draw(Runtime& runtime) {
         SDL_RenderClear(m_renderer);
     }
     PrepareHidden(runtime, order, toPixel, hidden, target);
-    for (size_t i = 0; i < order.size(); ++i)
-        if (!hidden[i]) DrawObject(runtime, order[i], toPixel[i], target);
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (hidden[i]) continue;
+        const DrawEntry& entry = order[i];
+        const ClipScope clip(m_renderer, entry.clip);
+        DrawObject(runtime, entry, toPixel[i], entry.clip ? target.ClippedTo(WholePixels(*entry.clip)) : target);
+    }
     if (target) SDL_RenderFlush(m_renderer);
     m_text->EndFrame();
     m_sprites->EndFrame();
@@ -204,6 +216,10 @@ void SceneRenderer::DrawObject(Runtime& runtime, const DrawEntry& entry, const A
         if (auto* image = dynamic_cast<const Image*>(component.get())) {
             DrawImage(*image, localToPixel, entry.alpha, target);
         } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
+            if (m_textVisitor) {
+                (*m_textVisitor)(entry, *text);
+                continue;
+            }
             const float worldScale = std::sqrt(std::fabs(object.transform().LocalToWorld().Determinant()));
             m_text->Draw(*text, localToPixel, scale, worldScale, entry.alpha, object.transform().RectMin(),
                          object.transform().RectMax());
@@ -213,6 +229,18 @@ void SceneRenderer::DrawObject(Runtime& runtime, const DrawEntry& entry, const A
             DrawParticles(*particles, localToPixel, worldToPixel, entry.alpha, target);
         }
     }
+}
+
+void SceneRenderer::DrawBehindTexts(Runtime& runtime, const TextVisitor& visit) {
+    m_textVisitor = &visit;
+    DrawSettled(runtime);
+    m_textVisitor = nullptr;
+}
+
+bool SceneRenderer::LayOutText(Runtime& runtime, const DrawEntry& entry, const Text& text, TextBlock& block) {
+    const Transform& t = entry.object->transform();
+    const float worldScale = std::sqrt(std::fabs(t.LocalToWorld().Determinant()));
+    return m_text->LayOut(text, runtime.screen().ScaleFactor(entry.match), worldScale, t.RectMin(), t.RectMax(), block);
 }
 
 void SceneRenderer::DrawImage(const Image& image, const Affine2& localToPixel, float alpha, const SurfaceView& target,

@@ -5,6 +5,7 @@
 // panel of a scene change) is not drawn; its pictures are decoded in the background so
 // that they are ready when it shows.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,6 +25,7 @@ class GameObject;
 class Image;
 class LineRenderer;
 class ParticleSystem;
+class Text;
 struct DrawEntry;
 struct Sprite;
 }
@@ -34,6 +36,7 @@ class FontCache;
 class SpriteTextures;
 class TextRenderer;
 class TransformedSpriteCache;
+struct TextBlock;
 
 class SceneRenderer {
 public:
@@ -54,6 +57,12 @@ public:
     void DrawSettled(Runtime& runtime);
 
     void SetClearColor(Color color) { m_clear = color; }
+    // Draws every object but the texts, as DrawSettled does, calling `visit` where each
+    // text would be drawn, with the frame drawn up to that point: what lies behind the text.
+    using TextVisitor = std::function<void(const DrawEntry& entry, const Text& text)>;
+    void DrawBehindTexts(Runtime& runtime, const TextVisitor& visit);
+    // How a text of the draw order is laid out when it is drawn; false when it draws nothing.
+    bool LayOutText(Runtime& runtime, const DrawEntry& entry, const Text& text, TextBlock& block);
     TextRenderer& text() { return *m_text; }
     SpriteTextures& sprites() { return *m_sprites; }
     // Null unless sprites are drawn onto a surface.
@@ -94,6 +103,7 @@ private:
     std::set<std::pair<const void*, std::string>> m_preparedTexts;
     static constexpr size_t kMaxPreparedTexts = 4096;
     static constexpr std::chrono::milliseconds kPrepareTextTime{4};
+    const TextVisitor* m_textVisitor = nullptr; // set only inside DrawBehindTexts
 };
 
 } // namespace eng::sdl

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace eng::sdl {
 
@@ -19,10 +20,18 @@ struct SurfaceView {
     uint32_t* pixels = nullptr;
     int width = 0, height = 0;
     int pitch = 0; // pixels from one row to the next
+    // What may be drawn into; every drawing path keeps inside Bounds().
+    PixelRect clip{0, 0, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
 
     explicit operator bool() const { return pixels && width > 0 && height > 0; }
     uint32_t* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * pitch; }
-    PixelRect Bounds() const { return {0, 0, width, height}; }
+    PixelRect Bounds() const { return PixelRect{0, 0, width, height}.Intersect(clip); }
+    // The same pixels, drawn into only inside `rect` as well.
+    SurfaceView ClippedTo(const PixelRect& rect) const {
+        SurfaceView view = *this;
+        view.clip = clip.Intersect(rect);
+        return view;
+    }
 };
 
 } // namespace eng::sdl

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/sdl/line_breaks.h"
 #include "engine/sdl/utf8.h"
 
 namespace eng::sdl {
@@ -16,14 +17,6 @@ struct Char {
 };
 
 bool IsBreakSpace(char32_t c) { return c == U' ' || c == U'\u3000'; }
-
-// Characters that must not begin a line.
-bool NoLineStart(char32_t c) {
-    static constexpr std::u32string_view kSet =
-        U"、。，．,.・：；:;？！?!ー～」』）］｝〕〉》】〙〗’”)]}"
-        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々";
-    return kSet.find(c) != std::u32string_view::npos;
-}
 
 class LineWrapper {
 public:
@@ -49,43 +42,55 @@ public:
         }
     }
 
-    void Wrap(int maxWidth) {
+    void Wrap(int maxWidth, LineEnd lastEnd) {
         size_t start = 0;
-        size_t lastSpace = kNone;
         int width = 0;
         for (size_t i = 0; i < m_chars.size(); ++i) {
             const Char& c = m_chars[i];
-            bool skip = false;
+            if (maxWidth > 0 && i > start && width + c.advance > maxWidth && IsBreakSpace(c.codePoint)) {
+                Emit(start, i, LineEnd::Phrase); // the space at the break is dropped
+                start = i + 1;
+                width = 0;
+                continue;
+            }
             while (maxWidth > 0 && i > start && width + c.advance > maxWidth) {
-                if (IsBreakSpace(c.codePoint)) {
-                    Emit(start, i);
-                    start = i + 1;
-                    width = 0;
-                    lastSpace = kNone;
-                    skip = true;
-                    break;
-                }
-                if (lastSpace != kNone && lastSpace > start) {
-                    Emit(start, lastSpace);
-                    start = lastSpace + 1;
+                if (const Break at = LastPhraseBreak(start, i); at.next != kNone) {
+                    Emit(start, at.end, LineEnd::Phrase);
+                    start = at.next;
                 } else {
-                    size_t at = i;
-                    while (at > start + 1 && NoLineStart(m_chars[at].codePoint)) --at;
-                    Emit(start, at);
-                    start = at;
+                    size_t cut = i;
+                    while (cut > start + 1 && NoLineStart(m_chars[cut].codePoint)) --cut;
+                    Emit(start, cut, LineEnd::Forced);
+                    start = cut;
                 }
-                lastSpace = kNone;
                 width = Sum(start, i);
             }
-            if (skip) continue;
-            if (IsBreakSpace(c.codePoint)) lastSpace = i;
             width += c.advance;
         }
-        Emit(start, m_chars.size());
+        Emit(start, m_chars.size(), lastEnd);
     }
 
 private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    // A break point: the line ends before `end`, the next one starts at `next`.
+    struct Break {
+        size_t end = kNone, next = kNone;
+    };
+
+    // The last phrase boundary in a line that would end before `limit` (a break just
+    // before `limit` included); none when the line would be empty.
+    Break LastPhraseBreak(size_t start, size_t limit) const {
+        for (size_t j = limit; j > start; --j) {
+            if (IsBreakSpace(m_chars[j - 1].codePoint)) {
+                if (j - 1 > start) return {j - 1, j};
+                continue;
+            }
+            const char32_t beforeThat = j >= 2 ? m_chars[j - 2].codePoint : 0;
+            if (IsPhraseBreak(beforeThat, m_chars[j - 1].codePoint, m_chars[j].codePoint)) return {j, j};
+        }
+        return {};
+    }
 
     int Sum(size_t from, size_t to) const {
         int total = 0;
@@ -93,8 +98,9 @@ private:
         return total;
     }
 
-    void Emit(size_t from, size_t to) {
+    void Emit(size_t from, size_t to, LineEnd end) {
         LaidOutLine line;
+        line.end = end;
         for (size_t i = from; i < to; ++i) {
             const Char& c = m_chars[i];
             if (line.runs.empty() || m_lastRun != c.run || line.runs.back().font != c.font) {
@@ -123,7 +129,8 @@ private:
 
 std::vector<LaidOutLine> WrapText(const std::vector<MarkupLine>& lines, const TextMeasure& measure, int maxWidth) {
     std::vector<LaidOutLine> out;
-    for (const MarkupLine& line : lines) LineWrapper(line, measure, out).Wrap(maxWidth);
+    for (size_t i = 0; i < lines.size(); ++i)
+        LineWrapper(lines[i], measure, out).Wrap(maxWidth, i + 1 < lines.size() ? LineEnd::HardBreak : LineEnd::TextEnd);
     return out;
 }
 

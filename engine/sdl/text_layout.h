@@ -29,16 +29,25 @@ struct LaidOutRun {
     int font = 0;
 };
 
+// How a laid-out line ends.
+enum class LineEnd {
+    TextEnd,   // the last line of the text
+    HardBreak, // a line break in the text
+    Phrase,    // wrapped at a space or between phrases (line_breaks.h)
+    Forced,    // wrapped inside a word: no phrase boundary fitted the line
+};
+
 struct LaidOutLine {
     std::vector<LaidOutRun> runs;
     int width = 0;
+    LineEnd end = LineEnd::TextEnd;
 };
 
-// Wraps each line to `maxWidth` pixels (no wrapping when it is 0 or less). Any two
-// characters may be split apart (Japanese has no word spaces), but a line that holds a
-// space breaks after its last space; the space at a break is dropped. Closing
-// punctuation and small kana are kept off the start of a line. A single character wider
-// than the line stays on it and overflows. Runs are split where the colour or the font
+// Wraps each line to `maxWidth` pixels (no wrapping when it is 0 or less). A line breaks
+// at the last phrase boundary that fits (a space, dropped at the break, or a point that
+// IsPhraseBreak allows); only when none fits does it break between two other characters,
+// keeping closing punctuation and small kana off the start of a line. A single character
+// wider than the line stays on it and overflows. Runs are split where the colour or the font
 // changes, and measured in their font.
 std::vector<LaidOutLine> WrapText(const std::vector<MarkupLine>& lines, const TextMeasure& measure, int maxWidth);
 

@@ -110,23 +110,49 @@ const TextRenderer::RunTexture* TextRenderer::GetRunTexture(const std::string& r
     return &m_textures.emplace(std::move(key), std::move(entry)).first->second;
 }
 
+TextRenderer::Placed TextRenderer::Place(const Text& text, float layerPixelsPerUnit, float worldScale, Vec2 rectMin,
+                                         Vec2 rectMax) {
+    Placed placed;
+    if (text.text().empty() || text.fontSize() <= 0 || !m_fonts) return placed;
+    placed.pixelSize = PixelSizeFor(text.fontSize(), layerPixelsPerUnit, worldScale);
+    if (placed.pixelSize <= 0) return placed;
+    // Text pixels per local unit, before the object's own transform.
+    placed.k = static_cast<float>(placed.pixelSize) / static_cast<float>(text.fontSize());
+    const float rectWidth = std::max(0.0f, rectMax.x - rectMin.x) * placed.k;
+    const float rectHeight = std::max(0.0f, rectMax.y - rectMin.y) * placed.k;
+    const int wrapWidth = std::max(1, static_cast<int>(std::floor(std::min(rectWidth, 1e6f) + 0.01f)));
+    placed.rectWidth = static_cast<int>(std::lround(std::min(rectWidth, 1e6f)));
+    placed.rectHeight = static_cast<int>(std::lround(std::min(rectHeight, 1e6f)));
+    placed.layout = GetLayout(text, placed.pixelSize, wrapWidth);
+    return placed;
+}
+
+bool TextRenderer::LayOut(const Text& text, float layerPixelsPerUnit, float worldScale, Vec2 rectMin, Vec2 rectMax,
+                          TextBlock& block) {
+    const Placed placed = Place(text, layerPixelsPerUnit, worldScale, rectMin, rectMax);
+    if (!placed.layout) return false;
+    block.pixelSize = placed.pixelSize;
+    block.rectWidth = placed.rectWidth;
+    block.rectHeight = placed.rectHeight;
+    block.lineAdvance = placed.layout->lineAdvance;
+    block.glyphHeight = placed.layout->glyphHeight;
+    block.pixelsPerUnit = placed.k;
+    block.lines = placed.layout->lines;
+    return true;
+}
+
 void TextRenderer::Draw(const Text& text, const Affine2& localToPixel, float layerPixelsPerUnit, float worldScale,
                         float alpha, Vec2 rectMin, Vec2 rectMax) {
-    if (text.text().empty() || text.fontSize() <= 0 || !(alpha > 0) || !m_fonts) return;
-    const int pixelSize = PixelSizeFor(text.fontSize(), layerPixelsPerUnit, worldScale);
-    if (pixelSize <= 0) return;
-    // Text pixels per local unit, before the object's own transform.
-    const float k = static_cast<float>(pixelSize) / static_cast<float>(text.fontSize());
-    const float rectWidth = std::max(0.0f, rectMax.x - rectMin.x) * k;
-    const float rectHeight = std::max(0.0f, rectMax.y - rectMin.y) * k;
-    const int wrapWidth = std::max(1, static_cast<int>(std::floor(std::min(rectWidth, 1e6f) + 0.01f)));
-
-    const Layout* layout = GetLayout(text, pixelSize, wrapWidth);
+    if (!(alpha > 0)) return;
+    const Placed placed = Place(text, layerPixelsPerUnit, worldScale, rectMin, rectMax);
+    const Layout* layout = placed.layout;
     if (!layout || layout->lines.empty()) return;
+    const int pixelSize = placed.pixelSize;
+    const float k = placed.k;
 
     BlockMetrics block;
-    block.rectWidth = static_cast<int>(std::lround(std::min(rectWidth, 1e6f)));
-    block.rectHeight = static_cast<int>(std::lround(std::min(rectHeight, 1e6f)));
+    block.rectWidth = placed.rectWidth;
+    block.rectHeight = placed.rectHeight;
     block.lineHeight = layout->lineAdvance;
     block.glyphHeight = layout->glyphHeight;
     block.lineCount = static_cast<int>(layout->lines.size());

@@ -22,6 +22,17 @@ namespace eng::sdl {
 
 class FontCache;
 
+// A text laid out as it is drawn: the font size in pixels, the rectangle in text pixels
+// and the wrapped lines.
+struct TextBlock {
+    int pixelSize = 0;
+    int rectWidth = 0, rectHeight = 0;
+    int lineAdvance = 0;
+    int glyphHeight = 0;
+    float pixelsPerUnit = 0; // text pixels per local unit of the object
+    std::vector<LaidOutLine> lines;
+};
+
 class TextRenderer {
 public:
     // Entries unused for this many drawn frames are dropped.
@@ -39,6 +50,9 @@ public:
     // rendered at the size it shows, in steps, so that scaling tweens reuse textures).
     void Draw(const Text& text, const Affine2& localToPixel, float layerPixelsPerUnit, float worldScale, float alpha,
               Vec2 rectMin, Vec2 rectMax);
+    // The layout Draw uses for the same arguments; false when nothing would be drawn.
+    bool LayOut(const Text& text, float layerPixelsPerUnit, float worldScale, Vec2 rectMin, Vec2 rectMax,
+                TextBlock& block);
     // Ends a drawn frame: ages the caches.
     void EndFrame();
 
@@ -67,6 +81,13 @@ private:
     // run text, font face, pixel size, bold, colour (0xRRGGBB)
     using TextureKey = std::tuple<std::string, int, int, bool, uint32_t>;
 
+    struct Placed {
+        const Layout* layout = nullptr;
+        int pixelSize = 0;
+        float k = 0; // text pixels per local unit
+        int rectWidth = 0, rectHeight = 0;
+    };
+    Placed Place(const Text& text, float layerPixelsPerUnit, float worldScale, Vec2 rectMin, Vec2 rectMax);
     const Layout* GetLayout(const Text& text, int pixelSize, int wrapWidth);
     const RunTexture* GetRunTexture(const std::string& run, int face, int pixelSize, bool bold, Color color);
     void Evict();

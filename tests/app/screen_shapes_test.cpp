@@ -190,7 +190,7 @@ TEST(ScreenResize, MainMenuBarsFollowTheWindow) {
         SCOPED_TRACE(std::to_string(step.x) + " x " + std::to_string(step.y));
         app->runtime().screen().SetSizePixels(step);
         app->Wait(0.8f);
-        ExpectUsable(*app, {"Next_Button", "Menu_1_StartButton"});
+        ExpectUsable(*app, {"Next_Button", "8", "Menu_1_StartButton"});
         // It rests 71 units below the top edge, 66 on screens more than twice as tall as wide.
         const eng::GameObject* topBar = app->runtime().Find("TopBar");
         EXPECT_NEAR(topBar->transform().localPosition().y, step.y / step.x > 2.0f ? 667 - 66 : 667 - 71, 0.01f);
@@ -199,9 +199,13 @@ TEST(ScreenResize, MainMenuBarsFollowTheWindow) {
         const float titleY = app->ToPixel(app->CentreOf(*title)).y;
         EXPECT_GT(titleY, 0.0f);
         EXPECT_LT(titleY, step.y * 0.12f) << "the title is not in the top bar at the top";
+        const eng::GameObject* label = app->runtime().Find("8");
+        ASSERT_NE(label, nullptr);
+        EXPECT_GT(app->ToPixel(app->CentreOf(*label)).y, step.y * 0.88f) << "the page numbers are not on the bottom bar";
+        // The arrows stand just above the bar, beside the lower tile.
         const eng::GameObject* next = app->runtime().Find("Next_Button");
         ASSERT_NE(next, nullptr);
-        EXPECT_GT(app->ToPixel(app->CentreOf(*next)).y, step.y * 0.88f) << "the page arrow is not on the bottom bar";
+        EXPECT_GT(app->ToPixel(app->CentreOf(*next)).y, step.y * 0.8f) << "the page arrow is not above the bottom bar";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "shell/menu_layout.h"
 
 namespace frametest {
 namespace {
@@ -172,6 +173,34 @@ TEST(LevelSelectMenuTest, SlideUpLetsTapsThroughAtOnceButTheLevelWaitsForIt) {
     EXPECT_FALSE(h.SceneLock());
     EXPECT_FLOAT_EQ(h.Object("LevelSelectMenu").transform().position().y, 1334.0f);
     EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+}
+
+// In a window with fewer pixels than canvas units the panel still slides wholly off screen.
+TEST(LevelSelectMenuTest, SlideUpLeavesTheScreenInASmallWindow) {
+    FrameHarness h(4, 2);
+    h.runtime().screen().SetSizePixels({360, 600});
+    h.Enter();
+    h.Tap("StartButton");
+    h.WaitAfterPress(0.2 + 0.5);
+    const eng::GameObject& panel = h.Object("LevelSelectMenu");
+    const float layerHalfHeight = sansu::ScreenSizeInLayerUnits(panel).y / 2;
+    const float bottomEdge = panel.transform().position().y + panel.transform().RectMin().y;
+    EXPECT_GE(bottomEdge, layerHalfHeight) << "the panel's bottom edge is above the screen";
+}
+
+// The pages beside the one in front wait outside the menu's page window; they must stay
+// hidden while the menu fades, when nothing opaque covers them.
+TEST(LevelSelectMenuTest, OnlyThePageInFrontShowsAlsoWhileTheMenuFades) {
+    FrameHarness h(4, 2);
+    h.Enter();
+    EXPECT_TRUE(h.app().IsShown(h.Page(1)));
+    EXPECT_FALSE(h.app().IsShown(h.Page(2)));
+    h.Tap("StartButton");
+    h.WaitAfterPress(0.25); // the slide up began 0.05 s ago
+    EXPECT_GT(h.Object("LevelSelectMenu").GetComponent<eng::CanvasGroup>()->alpha(), 0.5f) << "still fading";
+    EXPECT_TRUE(h.app().IsShown(h.Page(1)));
+    EXPECT_FALSE(h.app().IsShown(h.Page(2)));
+    EXPECT_FALSE(h.app().IsShown(h.Page(3)));
 }
 
 TEST(LevelSelectMenuTest, ReturnComesDownOnThePageJustPlayed) {

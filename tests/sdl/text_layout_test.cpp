@@ -60,7 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WrapTest,
     ::testing::Values(
         WrapCase{"fits on one line", "あいう", 30, {"あいう"}},
-        WrapCase{"Japanese breaks between any two characters", "あいうえおか", 40, {"あいうえ", "おか"}},
+        WrapCase{"a word without a phrase boundary breaks between any two characters", "あいうえおか", 40,
+                 {"あいうえ", "おか"}},
+        WrapCase{"after a particle before a new word", "できるようになりました。", 80, {"できるように", "なりました。"}},
+        WrapCase{"not between て and a particle that leans on it", "リセットしてもよろしいですか。", 80,
+                 {"リセットしても", "よろしいですか。"}},
+        WrapCase{"where kana turn into kanji or katakana", "あそこの練習をリセット", 70,
+                 {"あそこの練習を", "リセット"}},
+        WrapCase{"after punctuation", "はい、いいえ", 50, {"はい、", "いいえ"}},
+        WrapCase{"a particle needs a word before it", "はじめる", 30, {"はじめ", "る"}},
+        WrapCase{"the last boundary that fits wins over an earlier one", "つぎのもんだいをみよう", 90,
+                 {"つぎのもんだいを", "みよう"}},
         WrapCase{"no wrapping without a width", "あいうえおか", 0, {"あいうえおか"}},
         WrapCase{"a line with a space breaks after it", "なん こ おおい", 55, {"なん こ", "おおい"}},
         WrapCase{"the space at a break is dropped", "あい うえ", 20, {"あい", "うえ"}},
@@ -72,6 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"hard breaks are kept and wrapped separately", "あいう\r\nえ", 20, {"あい", "う", "え"}},
         WrapCase{"an empty line stays", "あ\r\n\r\nい", 20, {"あ", "", "い"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(WrapEndsTest, EachLineSaysHowItEnds) {
+    FixedMeasure measure;
+    const auto lines = WrapText(ParseMarkup("あいうえ\r\nかの練習", Color::Black()), measure, 30);
+    std::vector<eng::sdl::LineEnd> ends;
+    for (const LaidOutLine& line : lines) ends.push_back(line.end);
+    using eng::sdl::LineEnd;
+    EXPECT_EQ(ends, (std::vector<LineEnd>{LineEnd::Forced, LineEnd::HardBreak, LineEnd::Phrase, LineEnd::TextEnd}));
+}
 
 TEST(WrapRunsTest, RunsKeepTheirColoursAndPositionsAcrossBreaks) {
     FixedMeasure measure;

@@ -32,6 +32,7 @@ protected:
 };
 
 TEST_F(ThreeBoxEntry, KeysFillTheBoxesInTurnAndTheCursorFollows) {
+    const float cursorY = scene.Cursor().transform().localPosition().y;
     EXPECT_EQ(scene.CursorBox(), 0);
     scene.MarkSounds();
     scene.PressKey(3);
@@ -49,7 +50,7 @@ TEST_F(ThreeBoxEntry, KeysFillTheBoxesInTurnAndTheCursorFollows) {
               4)
         << "every key is spoken";
     // The cursor moves only sideways.
-    EXPECT_FLOAT_EQ(scene.Cursor().transform().localPosition().y, -92.0f);
+    EXPECT_FLOAT_EQ(scene.Cursor().transform().localPosition().y, cursorY);
 }
 
 TEST_F(ThreeBoxEntry, ABoxPressSelectsItSilentlyOutsideTheHint) {

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 
 namespace {
 
@@ -71,6 +72,32 @@ TEST_F(InputTest, TopmostObjectTakesThePress) {
     log.clear();
     app.TapAt({-90, 0});
     EXPECT_EQ(log, (std::vector<std::string>{"Under:down", "Under:up", "Under:click"}));
+}
+
+// A 200 x 200 window at the centre: what lies below it takes taps only inside it.
+TEST_F(InputTest, ARectMaskStopsTapsOutsideItsRectangle) {
+    auto& window = app.runtime().CreateObject("Window", canvas);
+    window.transform().SetSize({200, 200});
+    window.AddComponent<eng::RectMask>();
+    auto& half = Box("Half", {50, 0}, {200, 200}, &window);     // x -50 to 150: partly inside
+    auto& beside = Box("Beside", {300, 0}, {200, 200}, &window); // x 200 to 400: outside
+    app.TapAt({75, 0});
+    app.TapAt({130, 0});
+    app.TapAt({300, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"Half:down", "Half:up", "Half:click"}));
+    EXPECT_TRUE(app.IsShown(half));
+    EXPECT_FALSE(app.IsShown(beside)) << "masked out";
+    EXPECT_FALSE(app.TapReaches(beside));
+
+    auto& inner = app.runtime().CreateObject("Inner", &window);
+    inner.transform().SetLocalPosition({-100, 0, 0}); // x -200 to 0: overlaps the window's left half
+    inner.transform().SetSize({200, 200});
+    inner.AddComponent<eng::RectMask>();
+    Box("Nested", {0, 0}, {400, 200}, &inner);
+    log.clear();
+    app.TapAt({-50, 0});
+    app.TapAt({-150, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"Nested:down", "Nested:up", "Nested:click"})) << "only where both overlap";
 }
 
 TEST_F(InputTest, EventsBubbleToNearestHandler) {

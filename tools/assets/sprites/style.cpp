@@ -13,7 +13,7 @@ void raised_box(Image& image, float left, float top, float right, float bottom, 
     const float inset = radius * 0.35f + 4.0f;
     const float band = (face_bottom - top) * 0.38f;
     fill(image, rounded_rect(left + inset, top + 5.0f, right - inset, top + 5.0f + band, band / 2),
-         white.with_alpha(0.22f));
+         white.with_alpha(0.12f));
 }
 
 void raised_circle(Image& image, Vec2 centre, float radius, Colour base, float lip) {
@@ -24,7 +24,7 @@ void raised_circle(Image& image, Vec2 centre, float radius, Colour base, float l
          vertical_gradient(face.y - face_radius, face.y + face_radius, base.scaled(1.08f), base));
     // A soft crescent of light along the top.
     fill(image, intersect(circle(face, face_radius * 0.84f), circle({face.x, face.y - face_radius * 0.5f}, face_radius * 0.62f)),
-         white.with_alpha(0.2f));
+         white.with_alpha(0.12f));
 }
 
 } // namespace sprites::style

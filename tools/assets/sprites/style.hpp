@@ -20,6 +20,16 @@ inline const Colour ink = Colour::hex(0x4A4F5C);       // dark text-like lines
 inline const Colour soft_grey = Colour::hex(0xB8C2CC); // borders
 inline const Colour pale_grey = Colour::hex(0xD9DFE6); // off states
 
+// Deeper faces for buttons that carry white labels: 3.5:1 or more against white, so a
+// child reads the label at a glance. Grey is the face of a locked button (4.5:1).
+inline const Colour button_blue = Colour::hex(0x2B7FCC);
+inline const Colour button_green = Colour::hex(0x23903F);
+inline const Colour button_orange = Colour::hex(0xD45F00);
+inline const Colour button_pink = Colour::hex(0xD93D72);
+inline const Colour button_red = Colour::hex(0xD63C3C);
+inline const Colour button_purple = Colour::hex(0x7E57C2);
+inline const Colour button_grey = Colour::hex(0x6E7884);
+
 // The darker rim shown under a raised body.
 Colour lip_of(Colour base);
 

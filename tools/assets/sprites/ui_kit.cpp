@@ -243,7 +243,7 @@ Image tile() {
 
 Image ribbon() {
     Image image(600, 140);
-    const Colour face = Colour::hex(0xFF6F91);
+    const Colour face = Colour::hex(0xCF3F66);
     const Colour tail = face.scaled(0.82f);
     const Colour fold = face.scaled(0.62f);
     // Tails with a notch, behind the band.
