@@ -1,6 +1,7 @@
 #include "engine/sdl/pixel_rows.h"
 
 #include "engine/sdl/pixel_blend.h"
+#include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -128,17 +129,25 @@ __attribute__((target("avx2"))) void BilinearOverRowAvx2(uint32_t* out, int coun
     const __m256i stride = _mm256_set1_epi32(static_cast<int>(row.stride));
     // Pixels 0-3 and 4-7, each lane twice (once per texel of its pairs).
     const __m256i first = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3), second = _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7);
-    const long long* top = reinterpret_cast<const long long*>(row.pixels);
-    const long long* low = reinterpret_cast<const long long*>(row.pixels + row.stride);
     int32_t u = row.u, v = row.v;
     int i = 0;
     for (; i + 8 <= count; i += 8, u += 8 * row.du, v += 8 * row.dv) {
         const __m256i pu = _mm256_add_epi32(_mm256_set1_epi32(u), laneU);
         const __m256i pv = _mm256_add_epi32(_mm256_set1_epi32(v), laneV);
         const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(pv, 16), stride), _mm256_srai_epi32(pu, 16));
-        const __m128i indexA = _mm256_castsi256_si128(index), indexB = _mm256_extracti128_si256(index, 1);
-        const __m256i topA = _mm256_i32gather_epi64(top, indexA, 4), topB = _mm256_i32gather_epi64(top, indexB, 4);
-        const __m256i lowA = _mm256_i32gather_epi64(low, indexA, 4), lowB = _mm256_i32gather_epi64(low, indexB, 4);
+        alignas(32) int32_t at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+        const auto pair = [](const uint32_t* p) {
+            long long v;
+            std::memcpy(&v, p, sizeof v);
+            return v;
+        };
+        const uint32_t* t = row.pixels;
+        const uint32_t* l = row.pixels + row.stride;
+        const __m256i topA = _mm256_setr_epi64x(pair(t + at[0]), pair(t + at[1]), pair(t + at[2]), pair(t + at[3]));
+        const __m256i topB = _mm256_setr_epi64x(pair(t + at[4]), pair(t + at[5]), pair(t + at[6]), pair(t + at[7]));
+        const __m256i lowA = _mm256_setr_epi64x(pair(l + at[0]), pair(l + at[1]), pair(l + at[2]), pair(l + at[3]));
+        const __m256i lowB = _mm256_setr_epi64x(pair(l + at[4]), pair(l + at[5]), pair(l + at[6]), pair(l + at[7]));
         const __m256i any = _mm256_or_si256(_mm256_or_si256(topA, topB), _mm256_or_si256(lowA, lowB));
         if (_mm256_testz_si256(any, any)) continue; // all clear
         const __m256i wx = Weights(pu), wy = Weights(pv);
