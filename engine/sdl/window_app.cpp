@@ -14,6 +14,7 @@
 #include "engine/sdl/font_cache.h"
 #include "engine/sdl/input_bridge.h"
 #include "engine/sdl/deferred_audio_backend.h"
+#include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sdl_session.h"
@@ -25,27 +26,6 @@ namespace {
 constexpr float kLongestFrame = 0.1f; // a stall (window drag, debugger) counts as this long
 // Font files kept open at once (font_cache.h).
 constexpr size_t kOpenFontFaces = 8;
-
-// A software renderer draws into the window's own surface, shown as it is: without this
-// SDL shows that surface through a second, GPU-style renderer (slow to start, and a copy
-// of every frame).
-void ShowSoftwareFramesDirectly() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
-
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    // A driver forced through SDL_RENDER_DRIVER turns batching off unless asked for.
-    if (const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER); forced && *forced) {
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        if (SDL_strcasecmp(forced, "software") == 0) ShowSoftwareFramesDirectly();
-    }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) {
-        LogInfo(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        ShowSoftwareFramesDirectly();
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    return renderer;
-}
 
 // SDL falls back to drivers that show nothing (offscreen, dummy) when no display can be
 // reached; those only count when asked for by name through SDL_VIDEODRIVER (tests).
@@ -127,7 +107,7 @@ int RunWindowApp(WindowAppConfig config) {
         return 1;
     }
     StartupMark("window made");
-    RendererPtr renderer(CreateRenderer(window.get()));
+    RendererPtr renderer(CreateWindowRenderer(window.get()));
     StartupMark("renderer made");
     if (!renderer) {
         LogError(std::string("cannot make a renderer: ") + SDL_GetError());
