@@ -10,6 +10,7 @@
 #include "engine/resources/resources.h"
 #include "engine/sdl/clip_scope.h"
 #include "engine/sdl/draw_geometry.h"
+#include "engine/sdl/picture_levels.h"
 #include "engine/sdl/render_primitives.h"
 #include "engine/sdl/screen_cover.h"
 #include "engine/sdl/sprite_textures.h"
@@ -50,6 +51,41 @@ void ForEachSprite(const GameObject& object, F&& use) {
     }
 }
 
+// The pixel rectangle around a local rectangle, however the map turns it.
+PixelRect BoundingPixelRect(const Affine2& m, Vec2 lo, Vec2 hi) {
+    const Vec2 corners[4] = {m.Apply(lo), m.Apply({hi.x, lo.y}), m.Apply(hi), m.Apply({lo.x, hi.y})};
+    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+    }
+    auto clamp = [](float v) { return std::clamp(v, -1e7f, 1e7f); };
+    return {static_cast<int>(std::floor(clamp(x0))), static_cast<int>(std::floor(clamp(y0))),
+            static_cast<int>(std::ceil(clamp(x1))), static_cast<int>(std::ceil(clamp(y1)))};
+}
+
+PixelRect Shrunk(const PixelRect& r, int by) { return {r.x0 + by, r.y0 + by, r.x1 - by, r.y1 - by}; }
+
+// The pixels an unturned image surely covers with opaque pixels of its picture: all of
+// them for an opaque picture, else the middle of a nine-slice panel or of a picture
+// opaque inside a margin. Kept two picture pixels and a pixel or two clear of where
+// filtering could mix in the clear pixels around.
+PixelRect OpaquePart(const Image& image, const SpanImage& picture, const Affine2& toPixel, const PixelRect& rect) {
+    if (picture.opaque()) return rect;
+    const int w = picture.width(), h = picture.height(), inset = picture.opaqueInset() + 2;
+    const Vec2 lo = image.transform().RectMin(), hi = image.transform().RectMax();
+    const float localW = hi.x - lo.x, localH = hi.y - lo.y;
+    if (image.sliceBorder() > 0) {
+        const int border = std::clamp(image.sliceBorder(), 0, std::min(w, h) / 2);
+        if (inset > border) return {};
+        // One local unit per picture pixel at the edges, as nine-slice drawing does.
+        const Vec2 margin{std::min(static_cast<float>(border), localW * 0.5f), std::min(static_cast<float>(border), localH * 0.5f)};
+        return Shrunk(UnturnedPixelRect(toPixel, lo + margin, hi - margin), 1);
+    }
+    if (2 * inset >= std::min(w, h)) return {};
+    const Vec2 margin{localW * inset / w, localH * inset / h};
+    return Shrunk(UnturnedPixelRect(toPixel, lo + margin, hi - margin), 2);
+}
+
 Affine2 EntryToPixel(Runtime& runtime, const DrawEntry& entry) {
     const Screen& screen = runtime.screen();
     return LocalToPixel(entry.object->transform().LocalToWorld(), screen.ScaleFactor(entry.match), screen.SizePixels());
@@ -85,6 +121,7 @@ std::vector<bool> SceneRenderer::Cull(Runtime& runtime, const std::vector<DrawEn
     const Vec2 size = runtime.screen().SizePixels();
     Occluders occluders({0, 0, static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))});
     std::vector<bool> hidden(order.size(), false);
+    m_coveredParts.assign(order.size(), PixelRect{});
     m_covered = false;
     for (size_t i = order.size(); i-- > 0;) {
         if (occluders.HidesScreen()) {
@@ -104,6 +141,8 @@ std::vector<bool> SceneRenderer::Cull(Runtime& runtime, const std::vector<DrawEn
         }
         if (!image) continue;
         const Transform& t = image->transform();
+        // What opaque pictures above cover of this one's pixels, for pictures drawn pixel by pixel.
+        m_coveredParts[i] = occluders.LargestCover(BoundingPixelRect(toPixel[i], t.RectMin(), t.RectMax()));
         PixelRect rect = UnturnedPixelRect(toPixel[i], t.RectMin(), t.RectMax());
         if (rect.Empty()) continue; // turned (or nothing to draw)
         if (entry.clip) { // only what its mask lets through is seen, or hides anything
@@ -117,14 +156,18 @@ std::vector<bool> SceneRenderer::Cull(Runtime& runtime, const std::vector<DrawEn
             hidden[i] = true;
             continue;
         }
-        // A panel of one colour hides what lies below; a picture only when it has no clear pixel.
+        // A panel of one colour hides what lies below; a picture where its pixels are opaque.
         if (image->preserveAspect() || ToByte(entry.alpha * image->color().a) != 255) continue;
         if (!image->sprite()) {
             occluders.Add(rect);
         } else if (!m_sprites->IsLoaded(*image->sprite())) {
             if (undecoded) undecoded->push_back(image->sprite().get());
-        } else if (m_sprites->Get(*image->sprite()).opaque) {
+        } else if (const SpritePicture picture = m_sprites->Get(*image->sprite()); picture.opaque) {
             occluders.Add(rect);
+        } else if (picture.levels) {
+            PixelRect part = OpaquePart(*image, picture.levels->full(), toPixel[i], rect);
+            if (entry.clip) part = part.Intersect(WholePixels(*entry.clip));
+            if (!part.Empty()) occluders.Add(part);
         }
     }
     m_covered = m_covered || occluders.HidesScreen();
@@ -162,7 +205,8 @@ void SceneRenderer::Draw(Runtime& runtime) {
         if (hidden[i]) continue;
         const DrawEntry& entry = order[i];
         const ClipScope clip(m_renderer, entry.clip);
-        DrawObject(runtime, entry, toPixel[i], entry.clip ? target.ClippedTo(WholePixels(*entry.clip)) : target);
+        DrawObject(runtime, entry, toPixel[i], entry.clip ? target.ClippedTo(WholePixels(*entry.clip)) : target,
+                   m_coveredParts[i]);
     }
     if (target) SDL_RenderFlush(m_renderer);
     m_text->EndFrame();
@@ -204,7 +248,7 @@ void SceneRenderer::DrawSettled(Runtime& runtime) {
 }
 
 void SceneRenderer::DrawObject(Runtime& runtime, const DrawEntry& entry, const Affine2& localToPixel,
-                               const SurfaceView& target) {
+                               const SurfaceView& target, const PixelRect& covered) {
     if (!(entry.alpha > 0)) return;
     GameObject& object = *entry.object;
     const Screen& screen = runtime.screen();
@@ -214,7 +258,7 @@ void SceneRenderer::DrawObject(Runtime& runtime, const DrawEntry& entry, const A
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed()) continue;
         if (auto* image = dynamic_cast<const Image*>(component.get())) {
-            DrawImage(*image, localToPixel, entry.alpha, target);
+            DrawImage(*image, localToPixel, entry.alpha, target, true, covered);
         } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
             if (m_textVisitor) {
                 (*m_textVisitor)(entry, *text);
@@ -244,7 +288,7 @@ bool SceneRenderer::LayOutText(Runtime& runtime, const DrawEntry& entry, const T
 }
 
 void SceneRenderer::DrawImage(const Image& image, const Affine2& localToPixel, float alpha, const SurfaceView& target,
-                              bool draw) {
+                              bool draw, const PixelRect& covered) {
     const Transform& t = image.transform();
     LocalRect rect{t.RectMin(), t.RectMax()};
     // An image without a sprite is a plain panel of its colour; one whose picture cannot
@@ -264,7 +308,7 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& localToPixel, f
                 return;
             }
             SDL_RenderFlush(m_renderer); // what the renderer drew before lies below
-            m_transformed->Draw(target, picture, source, localToPixel, dst.min, dst.max, tint, {&image, piece});
+            m_transformed->Draw(target, picture, source, localToPixel, dst.min, dst.max, tint, {&image, piece}, covered);
             return;
         }
         TextureDraw draw;

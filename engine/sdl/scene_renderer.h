@@ -77,14 +77,16 @@ private:
     // nothing; with `undecoded` given, those whose opacity would count are added to it.
     std::vector<bool> Cull(Runtime& runtime, const std::vector<DrawEntry>& order, const std::vector<Affine2>& toPixel,
                            std::vector<Sprite*>* undecoded = nullptr);
-    void DrawObject(Runtime& runtime, const DrawEntry& entry, const Affine2& localToPixel, const SurfaceView& target);
+    // `covered`: pixels opaque pictures drawn later cover, which its pictures may leave out.
+    void DrawObject(Runtime& runtime, const DrawEntry& entry, const Affine2& localToPixel, const SurfaceView& target,
+                    const PixelRect& covered = {});
     // Makes what hidden entries will need when they show, within a budget per frame: the
     // copies of their pictures, and (under a cover) their texts.
     void PrepareHidden(Runtime& runtime, const std::vector<DrawEntry>& order, const std::vector<Affine2>& toPixel,
                        const std::vector<bool>& hidden, const SurfaceView& target);
     // `draw` false: only prepares the picture's copies.
     void DrawImage(const Image& image, const Affine2& localToPixel, float alpha, const SurfaceView& target,
-                   bool draw = true);
+                   bool draw = true, const PixelRect& covered = {});
     void DrawStroke(const LineRenderer& line, const Affine2& localToPixel, const Affine2& worldToPixel, float scale,
                     float alpha);
     void DrawParticles(const ParticleSystem& particles, const Affine2& localToPixel, const Affine2& worldToPixel,
@@ -99,6 +101,7 @@ private:
     Color m_clear = Color::Black();
     size_t m_hidden = 0;
     bool m_covered = false; // an opaque picture covers the whole screen this frame
+    std::vector<PixelRect> m_coveredParts; // per entry of the frame's draw order, from Cull
     // Texts already rendered under a cover (identity only, never followed).
     std::set<std::pair<const void*, std::string>> m_preparedTexts;
     static constexpr size_t kMaxPreparedTexts = 4096;

@@ -21,6 +21,21 @@ PixelRect UnturnedPixelRect(const Affine2& m, Vec2 lo, Vec2 hi) {
     return {whole(std::min(a.x, b.x)), whole(std::min(a.y, b.y)), whole(std::max(a.x, b.x)), whole(std::max(a.y, b.y))};
 }
 
+std::vector<PixelRect> Subtract(const PixelRect& area, const PixelRect& hole) {
+    if (area.Empty()) return {};
+    const PixelRect cut = hole.Intersect(area);
+    if (cut.Empty()) return {area};
+    std::vector<PixelRect> parts;
+    const auto keep = [&](const PixelRect& r) {
+        if (!r.Empty()) parts.push_back(r);
+    };
+    keep({area.x0, area.y0, area.x1, cut.y0}); // above
+    keep({area.x0, cut.y0, cut.x0, cut.y1});   // left
+    keep({cut.x1, cut.y0, area.x1, cut.y1});   // right
+    keep({area.x0, cut.y1, area.x1, area.y1}); // below
+    return parts;
+}
+
 void Occluders::Add(const PixelRect& rect) {
     const PixelRect visible = rect.Intersect(m_screen);
     if (visible.Empty()) return;
@@ -35,6 +50,13 @@ bool Occluders::Hides(const PixelRect& rect) const {
     const PixelRect visible = rect.Intersect(m_screen);
     if (visible.Empty()) return !m_rects.empty() || rect.Empty();
     return std::any_of(m_rects.begin(), m_rects.end(), [&](const PixelRect& r) { return Inside(visible, r); });
+}
+
+PixelRect Occluders::LargestCover(const PixelRect& rect) const {
+    PixelRect best;
+    for (const PixelRect& r : m_rects)
+        if (const PixelRect cut = r.Intersect(rect); AreaOf(cut) > AreaOf(best)) best = cut;
+    return best;
 }
 
 } // namespace eng::sdl

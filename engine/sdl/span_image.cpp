@@ -28,6 +28,14 @@ int RunEnd(const uint32_t* row, int x, int width, uint32_t kind) {
     return end;
 }
 
+// How far inside the picture's nearest edge the pixel of [x0, x1) on row y lies that is
+// farthest from every edge.
+int DeepestDepth(int x0, int x1, int y, int w, int h) {
+    const int centre = (w - 1) / 2;
+    const int x = x1 - 1 < centre ? x1 - 1 : (x0 > centre ? x0 : centre);
+    return std::min({x, w - 1 - x, y, h - 1 - y});
+}
+
 } // namespace
 
 SpanImage::SpanImage(PremultipliedImage image) : m_image(std::move(image)) {
@@ -44,6 +52,7 @@ SpanImage::SpanImage(PremultipliedImage image) : m_image(std::move(image)) {
             m_runs.push_back(kind << kKindShift | static_cast<uint32_t>(end - x));
             m_opaque = m_opaque && kind == kOpaque;
             m_visible = m_visible || kind != kClear;
+            if (kind != kOpaque) m_opaqueInset = std::max(m_opaqueInset, DeepestDepth(x, end, y, w, h) + 1);
             x = end;
         }
     }

@@ -20,6 +20,9 @@ public:
     int width() const { return m_image.width; }
     int height() const { return m_image.height; }
     bool opaque() const { return m_opaque; }          // no pixel lets anything through
+    // The smallest margin d for which every pixel at least d pixels inside each edge is
+    // opaque (0 for an opaque picture; half the smaller side or more when none is).
+    int opaqueInset() const { return m_opaqueInset; }
     bool empty() const { return !m_visible; }          // nothing to draw
     // Every pixel the same (a plain panel's picture): drawn as a filled rectangle.
     bool uniform() const { return m_uniform; }
@@ -39,6 +42,7 @@ private:
     std::vector<uint32_t> m_runs;      // kind << 30 | length, row after row
     std::vector<uint32_t> m_rowStarts; // first run of each row, and the end
     bool m_opaque = false;
+    int m_opaqueInset = 0;
     bool m_visible = false;
     bool m_uniform = false;
 };

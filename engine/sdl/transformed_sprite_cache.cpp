@@ -7,6 +7,7 @@
 #include "engine/sdl/parallel.h"
 #include "engine/sdl/picture_levels.h"
 #include "engine/sdl/resample.h"
+#include "engine/sdl/screen_cover.h"
 #include "engine/sdl/transformed_draw.h"
 
 namespace eng::sdl {
@@ -123,7 +124,7 @@ const TransformedSpriteCache::Entry* TransformedSpriteCache::MakeCopy(const Key&
 }
 
 void TransformedSpriteCache::DrawDirect(const SurfaceView& target, const SpritePicture& picture, SourceRect region,
-                                        Affine2 m, Color tint, bool softEdges) {
+                                        Affine2 m, Color tint, bool softEdges, const PixelRect& covered) {
     ++m_directDraws;
     // The level whose pixels come closest to the drawn size along the axis shrunk least
     // (a nine-slice edge shrinks along one axis only and keeps its detail along the other).
@@ -145,28 +146,30 @@ void TransformedSpriteCache::DrawDirect(const SurfaceView& target, const SpriteP
     const bool whole = region.x == 0 && region.y == 0 && region.w == picture.levels->full().width() &&
                        region.h == picture.levels->full().height();
     if (whole && softEdges) draw.contentRadius = picture.levels->ContentRadius() / std::min(scale, scaleY) + 1.0f;
-    const PixelRect bounds = TransformedBounds(draw, target.Bounds());
-    if (bounds.Empty()) return;
-    const int64_t area = static_cast<int64_t>(bounds.x1 - bounds.x0) * (bounds.y1 - bounds.y0);
-    const int rows = bounds.y1 - bounds.y0;
-    const int parts = area >= kParallelPixels ? std::min({WorkerCount(), rows, kDirectDrawParts}) : 1;
-    ParallelFor(rows, parts, [&](int first, int end) {
-        DrawTransformed(draw, target, {bounds.x0, bounds.y0 + first, bounds.x1, bounds.y0 + end});
-    });
+    for (const PixelRect& bounds : Subtract(TransformedBounds(draw, target.Bounds()), covered)) {
+        const int64_t area = static_cast<int64_t>(bounds.x1 - bounds.x0) * (bounds.y1 - bounds.y0);
+        const int rows = bounds.y1 - bounds.y0;
+        const int parts = area >= kParallelPixels ? std::min({WorkerCount(), rows, kDirectDrawParts}) : 1;
+        ParallelFor(rows, parts, [&](int first, int end) {
+            DrawTransformed(draw, target, {bounds.x0, bounds.y0 + first, bounds.x1, bounds.y0 + end});
+        });
+    }
 }
 
 void TransformedSpriteCache::Draw(const SurfaceView& target, const SpritePicture& picture, SourceRect region,
-                                  const Affine2& localToPixel, Vec2 lo, Vec2 hi, Color tint, Site site) {
-    Place(target, picture, region, localToPixel, lo, hi, tint, site, true);
+                                  const Affine2& localToPixel, Vec2 lo, Vec2 hi, Color tint, Site site,
+                                  const PixelRect& covered) {
+    Place(target, picture, region, localToPixel, lo, hi, tint, site, true, covered);
 }
 
 void TransformedSpriteCache::Prepare(const SurfaceView& target, const SpritePicture& picture, SourceRect region,
                                      const Affine2& localToPixel, Vec2 lo, Vec2 hi, Color tint, Site site) {
-    Place(target, picture, region, localToPixel, lo, hi, tint, site, false);
+    Place(target, picture, region, localToPixel, lo, hi, tint, site, false, {});
 }
 
 void TransformedSpriteCache::Place(const SurfaceView& target, const SpritePicture& picture, SourceRect region,
-                                   const Affine2& localToPixel, Vec2 lo, Vec2 hi, Color tint, Site site, bool draw) {
+                                   const Affine2& localToPixel, Vec2 lo, Vec2 hi, Color tint, Site site, bool draw,
+                                   const PixelRect& covered) {
     if (!picture.levels || !target) return;
     const SpanImage& full = picture.levels->full();
     if (region.w <= 0 || region.h <= 0) region = {0, 0, full.width(), full.height()};
@@ -246,10 +249,11 @@ void TransformedSpriteCache::Place(const SurfaceView& target, const SpritePictur
     }
     if (!draw) return;
     if (!entry) {
-        DrawDirect(target, picture, region, m, tint, !axisAligned);
+        DrawDirect(target, picture, region, m, tint, !axisAligned, covered);
         return;
     }
-    entry->copy.Blit(target, originX + entry->originX, originY + entry->originY, alpha, target.Bounds());
+    for (const PixelRect& clip : Subtract(target.Bounds(), covered))
+        entry->copy.Blit(target, originX + entry->originX, originY + entry->originY, alpha, clip);
 }
 
 void TransformedSpriteCache::EndFrame() {

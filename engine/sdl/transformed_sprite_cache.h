@@ -44,9 +44,10 @@ public:
     TransformedSpriteCache(const TransformedSpriteCache&) = delete;
     TransformedSpriteCache& operator=(const TransformedSpriteCache&) = delete;
 
-    // Draws `region` of the picture (whole when empty) on the local rectangle.
+    // Draws `region` of the picture (whole when empty) on the local rectangle, leaving out
+    // the `covered` pixels (what opaque pictures drawn later will cover).
     void Draw(const SurfaceView& target, const SpritePicture& picture, SourceRect region, const Affine2& localToPixel,
-              Vec2 localMin, Vec2 localMax, Color tint, Site site);
+              Vec2 localMin, Vec2 localMax, Color tint, Site site, const PixelRect& covered = {});
     // Makes the copy that drawing the same would need, if the frame's budget allows, and
     // draws nothing: for what a cover hides, so that it shows at once when uncovered.
     void Prepare(const SurfaceView& target, const SpritePicture& picture, SourceRect region,
@@ -80,11 +81,11 @@ private:
     };
 
     void Place(const SurfaceView& target, const SpritePicture& picture, SourceRect region, const Affine2& localToPixel,
-               Vec2 localMin, Vec2 localMax, Color tint, Site site, bool draw);
+               Vec2 localMin, Vec2 localMax, Color tint, Site site, bool draw, const PixelRect& covered);
     const Entry* MakeCopy(const Key& key, const SpritePicture& picture, SourceRect region, const Affine2& m,
                           Color tint, bool sampled);
     void DrawDirect(const SurfaceView& target, const SpritePicture& picture, SourceRect region, Affine2 m,
-                    Color tint, bool softEdges);
+                    Color tint, bool softEdges, const PixelRect& covered);
     void Evict();
 
     std::map<Key, Entry> m_entries;

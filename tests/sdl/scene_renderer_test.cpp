@@ -391,6 +391,57 @@ TEST_F(SceneRendererTest, WhatAnOpaqueCoverHidesIsNotDrawnButDecodedForLater) {
     EXPECT_EQ(Pixel(625, 667), 0xFF054563u);
 }
 
+// Pictures below opaque panels leave out what those cover, and nothing more: the same
+// frame with the panels a shade short of opaque (so that they cover nothing) looks alike.
+TEST_F(SceneRendererTest, PicturesBelowOpaquePanelsLookTheSameWhereThePanelsLeaveThemVisible) {
+    const auto dir = assets.Path() / "sprites" / "Test";
+    sdltest::WriteDiscPng(dir / "disc.png", 256, 0xFF0000);
+    sdltest::WriteDiscPng(dir / "small.png", 64, 0x00FF00);
+    // A rounded panel: clear corners, opaque middle.
+    sdltest::WritePng(dir / "rounded.png", 64, 64, [](int x, int y) {
+        const float cx = std::clamp(static_cast<float>(x) + 0.5f, 16.0f, 48.0f);
+        const float cy = std::clamp(static_cast<float>(y) + 0.5f, 16.0f, 48.0f);
+        const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+        return static_cast<uint32_t>(std::lround(std::clamp(16.0f - d, 0.0f, 1.0f) * 255)) << 24 | 0x2050A0u;
+    });
+    GameObject& canvas = Canvas();
+    GameObject& wheel = Object("Wheel", canvas, {0, 0}, {1300, 1300}); // too big to copy: drawn straight
+    AddImage(wheel, "Test/disc");
+    GameObject& still = Object("Still", canvas, {-200, -300}, {300, 300}); // drawn from a copy
+    AddImage(still, "Test/small");
+    GameObject& panel = Object("Panel", canvas, {0, 0}, {500, 600});
+    eng::Image& sliced = AddImage(panel, "Test/rounded");
+    const nlohmann::json fields = {{"sliceBorder", 24}};
+    eng::FieldReader reader(fields, nullptr, "test");
+    sliced.ReadFields(reader);
+    GameObject& badge = Object("Badge", canvas, {-150, -350}, {200, 200});
+    eng::Image& plain = AddImage(badge, "Test/rounded");
+
+    auto frame = [&](float panelAlpha) {
+        sliced.SetColor({1, 1, 1, panelAlpha});
+        plain.SetColor({1, 1, 1, panelAlpha});
+        Draw();
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < 1334; ++y)
+            for (int x = 0; x < 750; ++x) pixels.push_back(Pixel(x, y));
+        return pixels;
+    };
+    for (int i = 0; i < 4; ++i) Draw(); // the still picture's copy is made
+    for (float angle : {0.0f, 7.0f, 33.0f}) {
+        wheel.transform().SetLocalRotationZ(angle);
+        const std::vector<uint32_t> covering = frame(1.0f), seeThrough = frame(254.0f / 255.0f);
+        int worst = 0;
+        for (size_t i = 0; i < covering.size(); ++i)
+            worst = std::max(worst, std::abs(static_cast<int>(covering[i] & 0xFF) - static_cast<int>(seeThrough[i] & 0xFF)) +
+                                        std::abs(static_cast<int>((covering[i] >> 16) & 0xFF) -
+                                                 static_cast<int>((seeThrough[i] >> 16) & 0xFF)) +
+                                        std::abs(static_cast<int>((covering[i] >> 8) & 0xFF) -
+                                                 static_cast<int>((seeThrough[i] >> 8) & 0xFF)));
+        EXPECT_LE(worst, 4) << angle;
+        EXPECT_GT(renderer->transformed()->DirectDraws(), 0);
+    }
+}
+
 TEST_F(SceneRendererTest, NewCopiesOfAFrameStayWithinItsBudget) {
     sdltest::WriteDiscPng(assets.Path() / "sprites" / "Test" / "disc.png", 256, 0x0000FF);
     GameObject& canvas = Canvas();

@@ -2,6 +2,7 @@
 // pictures, picture levels, fills and what opaque pictures hide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <vector>
@@ -94,6 +95,28 @@ TEST(SpanImageTest, KnowsOpaqueClearAndUniformPictures) {
     Canvas canvas(4, 4);
     none.Blit(canvas.View(), 0, 0, 255, canvas.View().Bounds()); // draws nothing, never fails
     EXPECT_EQ(canvas.At(0, 0), 0xFF808080u);
+}
+
+TEST(SpanImageTest, OpaqueInsetIsTheMarginPastWhichEveryPixelIsOpaque) {
+    struct Case {
+        const char* what;
+        int w, h;
+        std::vector<std::pair<int, int>> clear; // pixels that are not opaque
+        int inset;
+    };
+    const Case cases[] = {
+        {"opaque", 8, 6, {}, 0},
+        {"clear corners", 8, 6, {{0, 0}, {7, 0}, {0, 5}, {7, 5}}, 1},
+        {"a clear pixel two in from the right", 8, 6, {{5, 3}}, 3},
+        {"a clear pixel on the middle row", 8, 8, {{3, 3}}, 4},
+        {"one clear pixel in the middle of a thin picture", 9, 3, {{4, 1}}, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint32_t> straight(static_cast<size_t>(c.w) * c.h, 0xFF336699u);
+        for (auto [x, y] : c.clear) straight[static_cast<size_t>(y) * c.w + x] = 0x40336699u;
+        const SpanImage image(Premultiply(straight.data(), c.w, c.h, c.w));
+        EXPECT_EQ(image.opaqueInset(), c.inset) << c.what;
+    }
 }
 
 TEST(PixelRowsTest, RowsOfEveryLengthBlendLikeSinglePixels) {
@@ -310,6 +333,42 @@ TEST(OccludersTest, OpaqueRectanglesHideWhatLiesWhollyInside) {
     EXPECT_EQ(r.x1, 61);
     EXPECT_EQ(r.y0, 45);
     EXPECT_EQ(r.y1, 55);
+}
+
+TEST(OccludersTest, SubtractLeavesEveryPixelOutsideTheHoleOnce) {
+    struct Case {
+        const char* what;
+        PixelRect area, hole;
+        size_t parts;
+    };
+    const Case cases[] = {
+        {"no hole", {0, 0, 50, 40}, {}, 1},
+        {"apart", {0, 0, 50, 40}, {60, 0, 90, 40}, 1},
+        {"in the middle", {0, 0, 50, 40}, {10, 10, 30, 20}, 4},
+        {"over the left side", {0, 0, 50, 40}, {-10, -10, 20, 60}, 1},
+        {"across the middle", {0, 0, 50, 40}, {-5, 10, 55, 20}, 2},
+        {"over all", {0, 0, 50, 40}, {-1, -1, 51, 41}, 0},
+        {"empty area", {5, 5, 5, 9}, {0, 0, 1, 1}, 0},
+    };
+    for (const Case& c : cases) {
+        const std::vector<PixelRect> parts = Subtract(c.area, c.hole);
+        EXPECT_EQ(parts.size(), c.parts) << c.what;
+        for (int y = c.area.y0; y < c.area.y1; ++y)
+            for (int x = c.area.x0; x < c.area.x1; ++x) {
+                const bool inHole = x >= c.hole.x0 && x < c.hole.x1 && y >= c.hole.y0 && y < c.hole.y1;
+                const auto count = std::count_if(parts.begin(), parts.end(), [&](const PixelRect& r) {
+                    return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1;
+                });
+                ASSERT_EQ(count, inHole ? 0 : 1) << c.what << " at " << x << "," << y;
+            }
+    }
+    Occluders occluders({0, 0, 100, 100});
+    occluders.Add({0, 0, 30, 30});
+    occluders.Add({40, 40, 100, 100});
+    const PixelRect cover = occluders.LargestCover({20, 20, 60, 60}); // 100 against 400 pixels
+    EXPECT_EQ(cover.x0, 40);
+    EXPECT_EQ(cover.y1, 60);
+    EXPECT_TRUE(occluders.LargestCover({31, 0, 39, 30}).Empty());
 }
 
 TEST(ParallelForTest, CoversEveryIndexOnceEvenWhenNested) {
