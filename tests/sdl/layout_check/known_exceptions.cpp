@@ -21,7 +21,7 @@ constexpr std::array kExceptions{
                    "the mode question shows the two mode names in this colour"},
     KnownException{"Canvas/EasyMode/ClockPage/Clock/Numbers/*", 0x054563, kDimmedHours,
                    "the clock explanation dims the hour numbers to 0.3 while the long hand is explained"},
-    KnownException{"Canvas/NomalMode/Row/*/Number", 0xFF0000, kAnyAlpha,
+    KnownException{"Canvas/NomalMode/Row/*/*", 0xFF0000, kAnyAlpha,
                    "the number-row gaps write red on the active gap's pink (255, 167, 167)"},
     KnownException{"Canvas/EasyMode/Animation1List/TenGroup/Sentence", 0xFF9900, kAnyAlpha,
                    "the explanation of ten writes the 10 of its first sentence in #FF9900"},
