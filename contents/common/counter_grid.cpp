@@ -32,23 +32,23 @@ void CCounterGrid::Awake() {
     if (eng::GameObject* first = gameObject().ChildOrNull(0)) m_CellShape = first->transform().size();
 }
 
-CounterGridSpec CCounterGrid::Spec() const {
-    CounterGridSpec spec;
+CounterGridSettings CCounterGrid::Settings() const {
+    CounterGridSettings settings;
     if (m_Area.size() == 4) {
-        spec.areaCentre = {m_Area[0], m_Area[1]};
-        spec.areaSize = {std::max(0.0f, m_Area[2]), std::max(0.0f, m_Area[3])};
+        settings.areaCentre = {m_Area[0], m_Area[1]};
+        settings.areaSize = {std::max(0.0f, m_Area[2]), std::max(0.0f, m_Area[3])};
     } else {
         const eng::Transform& rect = gameObject().transform();
         const eng::Vec2 lo = rect.RectMin(), hi = rect.RectMax();
-        spec.areaCentre = {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
-        spec.areaSize = {std::max(0.0f, hi.x - lo.x - 2 * m_fPadding), std::max(0.0f, hi.y - lo.y - 2 * m_fPadding)};
+        settings.areaCentre = {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+        settings.areaSize = {std::max(0.0f, hi.x - lo.x - 2 * m_fPadding), std::max(0.0f, hi.y - lo.y - 2 * m_fPadding)};
     }
-    spec.cellShape = m_CellShape;
-    spec.groupSize = m_nGroupSize;
-    spec.spacing = m_fSpacing;
-    spec.groupGap = m_fGroupGap;
-    spec.maxCell = m_fMaxCell;
-    return spec;
+    settings.cellShape = m_CellShape;
+    settings.groupSize = m_nGroupSize;
+    settings.spacing = m_fSpacing;
+    settings.groupGap = m_fGroupGap;
+    settings.maxCell = m_fMaxCell;
+    return settings;
 }
 
 void CCounterGrid::Arrange(int capacity, int shown) {
@@ -56,15 +56,15 @@ void CCounterGrid::Arrange(int capacity, int shown) {
     capacity = std::min(capacity, row.childCount());
     shown = std::clamp(shown, 0, capacity);
     if (shown == 0) return;
-    const CounterGridSpec spec = Spec();
-    const CounterGridPlan plan = PlanCounterGrid(spec, capacity);
+    const CounterGridSettings settings = Settings();
+    const CounterGridPlan plan = PlanCounterGrid(settings, capacity);
     if (plan.cell.x <= 0 || plan.cell.y <= 0) {
         if (!m_bWarnedEmptyArea)
             eng::LogWarning("counter row '" + row.name() + "' has no room for its counters; they keep their places");
         m_bWarnedEmptyArea = true;
         return;
     }
-    const std::vector<eng::Vec2> centres = CounterCentres(spec, plan, shown);
+    const std::vector<eng::Vec2> centres = CounterCentres(settings, plan, shown);
     for (int i = 0; i < shown; ++i) {
         eng::Transform& image = row.ChildOrNull(i)->transform();
         const eng::Vec2 pivotOffset{(image.pivot().x - 0.5f) * plan.cell.x, (image.pivot().y - 0.5f) * plan.cell.y};

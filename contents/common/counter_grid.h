@@ -43,7 +43,7 @@ public:
     // The row's tray at its scene alpha, or transparent.
     void ShowTray(bool shown);
 
-    CounterGridSpec Spec() const;
+    CounterGridSettings Settings() const;
 
 private:
     eng::Vec2 m_CellShape{1, 1};

@@ -14,16 +14,16 @@ struct Extent {
     float height;
 };
 
-Extent UnitExtent(const CounterGridSpec& spec, const CounterGridPlan& plan, eng::Vec2 unitCell) {
+Extent UnitExtent(const CounterGridSettings& settings, const CounterGridPlan& plan, eng::Vec2 unitCell) {
     const auto columns = static_cast<float>(plan.groupColumns);
     const auto rows = static_cast<float>(plan.groupRows);
     const auto length = static_cast<float>(plan.groupLength);
-    const float line = length + (length - 1) * spec.spacing; // a group, along its length
+    const float line = length + (length - 1) * settings.spacing; // a group, along its length
     if (plan.groupsAreColumns)
-        return {columns * unitCell.x + (columns - 1) * spec.groupGap,
-                rows * line * unitCell.y + (rows - 1) * spec.groupGap};
-    return {columns * line * unitCell.x + (columns - 1) * spec.groupGap,
-            rows * unitCell.y + (rows - 1) * spec.groupGap};
+        return {columns * unitCell.x + (columns - 1) * settings.groupGap,
+                rows * line * unitCell.y + (rows - 1) * settings.groupGap};
+    return {columns * line * unitCell.x + (columns - 1) * settings.groupGap,
+            rows * unitCell.y + (rows - 1) * settings.groupGap};
 }
 
 // The counter's size with its shorter side 1.
@@ -35,11 +35,11 @@ eng::Vec2 UnitCell(eng::Vec2 shape) {
 
 } // namespace
 
-CounterGridPlan PlanCounterGrid(const CounterGridSpec& spec, int capacity) {
-    const int groupSize = std::max(1, spec.groupSize);
+CounterGridPlan PlanCounterGrid(const CounterGridSettings& settings, int capacity) {
+    const int groupSize = std::max(1, settings.groupSize);
     const int count = std::max(1, capacity);
     const int groups = (count + groupSize - 1) / groupSize;
-    const eng::Vec2 unit = UnitCell(spec.cellShape);
+    const eng::Vec2 unit = UnitCell(settings.cellShape);
 
     // Lines of five are the picture of five a child knows best: columns are taken only
     // when they give clearly larger counters. Among arrangements of one kind, a larger
@@ -55,9 +55,9 @@ CounterGridPlan PlanCounterGrid(const CounterGridSpec& spec, int capacity) {
             plan.groupColumns = groupColumns;
             plan.groupRows = (groups + groupColumns - 1) / groupColumns;
             plan.groupLength = std::min(count, groupSize);
-            const Extent extent = UnitExtent(spec, plan, unit);
-            float scale = std::min(spec.areaSize.x / extent.width, spec.areaSize.y / extent.height);
-            if (spec.maxCell > 0) scale = std::min(scale, spec.maxCell / std::max(unit.x, unit.y));
+            const Extent extent = UnitExtent(settings, plan, unit);
+            float scale = std::min(settings.areaSize.x / extent.width, settings.areaSize.y / extent.height);
+            if (settings.maxCell > 0) scale = std::min(scale, settings.maxCell / std::max(unit.x, unit.y));
             if (scale > kindScale * 1.001f) {
                 kindScale = scale;
                 kindBest = plan;
@@ -73,12 +73,12 @@ CounterGridPlan PlanCounterGrid(const CounterGridSpec& spec, int capacity) {
     return best;
 }
 
-std::vector<eng::Vec2> CounterCentres(const CounterGridSpec& spec, const CounterGridPlan& plan, int shown) {
+std::vector<eng::Vec2> CounterCentres(const CounterGridSettings& settings, const CounterGridPlan& plan, int shown) {
     std::vector<eng::Vec2> centres;
     if (shown <= 0) return centres;
     const float shorter = std::min(plan.cell.x, plan.cell.y);
-    const float spacing = spec.spacing * shorter;
-    const float gap = spec.groupGap * shorter;
+    const float spacing = settings.spacing * shorter;
+    const float gap = settings.groupGap * shorter;
     const int length = std::max(1, plan.groupLength);
     const int columns = std::max(1, plan.groupColumns);
     const eng::Vec2 cell = plan.cell;
@@ -108,7 +108,7 @@ std::vector<eng::Vec2> CounterCentres(const CounterGridSpec& spec, const Counter
     }
     const eng::Vec2 blockCentre{(left + right) / 2, (top + bottom) / 2};
     for (eng::Vec2& c : centres)
-        c = {spec.areaCentre.x + c.x - blockCentre.x, spec.areaCentre.y - (c.y - blockCentre.y)};
+        c = {settings.areaCentre.x + c.x - blockCentre.x, settings.areaCentre.y - (c.y - blockCentre.y)};
     return centres;
 }
 

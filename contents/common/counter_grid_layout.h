@@ -9,7 +9,7 @@
 
 namespace sansu {
 
-struct CounterGridSpec {
+struct CounterGridSettings {
     eng::Vec2 areaCentre;          // the area the counters may fill, in the row's units
     eng::Vec2 areaSize;
     eng::Vec2 cellShape{1, 1};     // width and height of a counter at any scale
@@ -29,11 +29,11 @@ struct CounterGridPlan {
     eng::Vec2 cell;                // one counter's size; zero when the area is empty
 };
 
-CounterGridPlan PlanCounterGrid(const CounterGridSpec& spec, int capacity);
+CounterGridPlan PlanCounterGrid(const CounterGridSettings& settings, int capacity);
 
 // The centres of counters 0 to shown - 1 (the caller keeps shown within the capacity the
 // plan was made for). The block they form is centred in the area; a group that is not
 // full starts at the block's left (or top) edge.
-std::vector<eng::Vec2> CounterCentres(const CounterGridSpec& spec, const CounterGridPlan& plan, int shown);
+std::vector<eng::Vec2> CounterCentres(const CounterGridSettings& settings, const CounterGridPlan& plan, int shown);
 
 } // namespace sansu

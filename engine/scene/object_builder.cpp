@@ -256,26 +256,26 @@ std::shared_ptr<GameObject> SceneLoader::ObjectBuilder::BuildInstance(const json
     return root;
 }
 
-void SceneLoader::ObjectBuilder::ApplySet(GameObject& target, const json& spec, const Source& source,
+void SceneLoader::ObjectBuilder::ApplySet(GameObject& target, const json& setEntry, const Source& source,
                                           const std::string& path, int depth) {
-    if (!spec.is_object()) {
-        AddError(source, path, "a \"set\" entry must be an object of object keys" + Got(spec));
+    if (!setEntry.is_object()) {
+        AddError(source, path, "a \"set\" entry must be an object of object keys" + Got(setEntry));
         return;
     }
-    CheckKeys(spec,
+    CheckKeys(setEntry,
               {"name", "position", "rotation", "scale", "size", "pivot", "stretch", "anchor", "components",
                "addComponents", "children"},
               "\"set\" key", source, path);
-    if (const json* name = Member(spec, "name")) {
+    if (const json* name = Member(setEntry, "name")) {
         if (name->is_string())
             target.SetName(name->get<std::string>());
         else
             AddError(source, path, "\"name\" must be a string" + Got(*name));
     }
-    ApplyPlacement(target, spec, source, path);
-    if (const json* components = Member(spec, "components")) MergeComponents(target, *components, source, path);
-    if (const json* added = Member(spec, "addComponents")) AddComponents(target, *added, source, path);
-    if (const json* children = Member(spec, "children")) AddChildren(target, *children, source, path, depth);
+    ApplyPlacement(target, setEntry, source, path);
+    if (const json* components = Member(setEntry, "components")) MergeComponents(target, *components, source, path);
+    if (const json* added = Member(setEntry, "addComponents")) AddComponents(target, *added, source, path);
+    if (const json* children = Member(setEntry, "children")) AddChildren(target, *children, source, path, depth);
 }
 
 // --- keys shared by objects, instances and overrides ---------------------------------

@@ -68,7 +68,7 @@ private:
                      int depth);
     void MergeComponents(GameObject& object, const nlohmann::json& byType, const Source& source,
                          const std::string& path);
-    void ApplySet(GameObject& target, const nlohmann::json& spec, const Source& source, const std::string& path,
+    void ApplySet(GameObject& target, const nlohmann::json& setEntry, const Source& source, const std::string& path,
                   int depth);
     // Runs the component's ReadFields and reports wrong and unknown fields.
     void ReadFields(Component& component, const nlohmann::json& fields, bool hasTypeKey, const Source& source,

@@ -13,15 +13,15 @@ namespace {
 
 using sansu::CounterCentres;
 using sansu::CounterGridPlan;
-using sansu::CounterGridSpec;
+using sansu::CounterGridSettings;
 using sansu::PlanCounterGrid;
 
-CounterGridSpec Area(float width, float height, eng::Vec2 shape = {1, 1}) {
-    CounterGridSpec spec;
-    spec.areaCentre = {20, -30};
-    spec.areaSize = {width, height};
-    spec.cellShape = shape;
-    return spec;
+CounterGridSettings Area(float width, float height, eng::Vec2 shape = {1, 1}) {
+    CounterGridSettings settings;
+    settings.areaCentre = {20, -30};
+    settings.areaSize = {width, height};
+    settings.cellShape = shape;
+    return settings;
 }
 
 struct Box {
@@ -53,20 +53,20 @@ class CounterArrangement : public ::testing::TestWithParam<ArrangementCase> {};
 
 TEST_P(CounterArrangement, PicksTheLargestCountersThatFitAtFullCapacity) {
     const ArrangementCase c = GetParam();
-    const CounterGridSpec spec = Area(c.area.x, c.area.y, c.shape);
-    const CounterGridPlan plan = PlanCounterGrid(spec, c.capacity);
+    const CounterGridSettings settings = Area(c.area.x, c.area.y, c.shape);
+    const CounterGridPlan plan = PlanCounterGrid(settings, c.capacity);
     EXPECT_EQ(plan.groupsAreColumns, c.groupsAreColumns) << c.what;
     EXPECT_EQ(plan.groupColumns, c.groupColumns) << c.what;
     EXPECT_EQ(plan.groupRows, c.groupRows) << c.what;
     EXPECT_NEAR(plan.cell.x / plan.cell.y, c.shape.x / c.shape.y, 1e-4) << c.what << ": the counters keep their shape";
 
     // The full row fits the area, and it is centred there.
-    const Box block = BlockOf(CounterCentres(spec, plan, c.capacity), plan.cell);
+    const Box block = BlockOf(CounterCentres(settings, plan, c.capacity), plan.cell);
     const float slack = 0.01f;
     EXPECT_LE(block.right - block.left, c.area.x + slack) << c.what;
     EXPECT_LE(block.top - block.bottom, c.area.y + slack) << c.what;
-    EXPECT_NEAR((block.left + block.right) / 2, spec.areaCentre.x, slack) << c.what;
-    EXPECT_NEAR((block.bottom + block.top) / 2, spec.areaCentre.y, slack) << c.what;
+    EXPECT_NEAR((block.left + block.right) / 2, settings.areaCentre.x, slack) << c.what;
+    EXPECT_NEAR((block.bottom + block.top) / 2, settings.areaCentre.y, slack) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(CounterGrid, SevenInATenFrameIsALineOfFiveAndTwoUnderItsStart) {
-    const CounterGridSpec spec = Area(216, 100);
-    const CounterGridPlan plan = PlanCounterGrid(spec, 10);
-    const std::vector<eng::Vec2> c = CounterCentres(spec, plan, 7);
+    const CounterGridSettings settings = Area(216, 100);
+    const CounterGridPlan plan = PlanCounterGrid(settings, 10);
+    const std::vector<eng::Vec2> c = CounterCentres(settings, plan, 7);
     ASSERT_EQ(c.size(), 7u);
     for (int i = 1; i < 5; ++i) EXPECT_FLOAT_EQ(c[i].y, c[0].y);
     EXPECT_FLOAT_EQ(c[5].y, c[6].y);
@@ -104,9 +104,9 @@ TEST(CounterGrid, SevenInATenFrameIsALineOfFiveAndTwoUnderItsStart) {
 }
 
 TEST(CounterGrid, GroupsInOneLineAreSeparatedByAWiderGap) {
-    const CounterGridSpec spec = Area(600, 60);
-    const CounterGridPlan plan = PlanCounterGrid(spec, 10);
-    const std::vector<eng::Vec2> c = CounterCentres(spec, plan, 10);
+    const CounterGridSettings settings = Area(600, 60);
+    const CounterGridPlan plan = PlanCounterGrid(settings, 10);
+    const std::vector<eng::Vec2> c = CounterCentres(settings, plan, 10);
     ASSERT_EQ(c.size(), 10u);
     const float step = c[1].x - c[0].x;
     EXPECT_FLOAT_EQ(c[4].x - c[3].x, step);
@@ -114,23 +114,23 @@ TEST(CounterGrid, GroupsInOneLineAreSeparatedByAWiderGap) {
 }
 
 TEST(CounterGrid, FewCountersSitInTheMiddleOfTheArea) {
-    const CounterGridSpec spec = Area(216, 100);
-    const CounterGridPlan plan = PlanCounterGrid(spec, 10);
-    const Box block = BlockOf(CounterCentres(spec, plan, 3), plan.cell);
-    EXPECT_NEAR((block.left + block.right) / 2, spec.areaCentre.x, 0.01f);
-    EXPECT_NEAR((block.bottom + block.top) / 2, spec.areaCentre.y, 0.01f);
+    const CounterGridSettings settings = Area(216, 100);
+    const CounterGridPlan plan = PlanCounterGrid(settings, 10);
+    const Box block = BlockOf(CounterCentres(settings, plan, 3), plan.cell);
+    EXPECT_NEAR((block.left + block.right) / 2, settings.areaCentre.x, 0.01f);
+    EXPECT_NEAR((block.bottom + block.top) / 2, settings.areaCentre.y, 0.01f);
 }
 
 TEST(CounterGrid, CounterSizeFollowsTheCapacityNotTheCountShown) {
     // A row of 20 has smaller counters than a row of 10 in the same tray, whatever is shown.
-    const CounterGridSpec spec = Area(216, 190);
-    EXPECT_LT(PlanCounterGrid(spec, 20).cell.x, PlanCounterGrid(spec, 10).cell.x);
+    const CounterGridSettings settings = Area(216, 190);
+    EXPECT_LT(PlanCounterGrid(settings, 20).cell.x, PlanCounterGrid(settings, 10).cell.x);
 }
 
 TEST(CounterGrid, MaxCellCapsTheCounterAndAnEmptyAreaGivesNoRoom) {
-    CounterGridSpec spec = Area(600, 400);
-    spec.maxCell = 44;
-    EXPECT_FLOAT_EQ(PlanCounterGrid(spec, 9).cell.x, 44);
+    CounterGridSettings settings = Area(600, 400);
+    settings.maxCell = 44;
+    EXPECT_FLOAT_EQ(PlanCounterGrid(settings, 9).cell.x, 44);
 
     const CounterGridPlan none = PlanCounterGrid(Area(0, 100), 10);
     EXPECT_FLOAT_EQ(none.cell.x, 0);

@@ -2,7 +2,7 @@
 // (tools/scripts: level menus, each level's first questions, hints, dialogs), and the
 // shell's states that no run shows (every sub menu, every message-box question, the
 // congratulation texts) and every story a word-problem level can show, each frame
-// inspected as a child sees it (frame_inspector.h).
+// looked at as a child sees it (frame_review.h).
 // A failure lists the scene, the state and the object path of every problem.
 #include <gtest/gtest.h>
 

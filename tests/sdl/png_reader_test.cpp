@@ -22,7 +22,7 @@ namespace {
 
 using eng::sdl::ReadPng;
 
-struct PngSpec {
+struct PngRecipe {
     int colourType = PNG_COLOR_TYPE_RGBA;
     int filter = PNG_FILTER_NONE;
     int depth = 8;
@@ -38,20 +38,20 @@ unsigned char Sample(int x, int y, int channel) {
     return static_cast<unsigned char>(((x + y) % 7 == 0) ? 255 : (x * 5 + y * 3 + channel * 40 + (noise >> 13)) & 0xFF);
 }
 
-// Writes a PNG with libpng exactly as `spec` says.
-void WritePng(const std::filesystem::path& file, const PngSpec& spec) {
+// Writes a PNG with libpng exactly as `recipe` says.
+void WritePng(const std::filesystem::path& file, const PngRecipe& recipe) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);
     ASSERT_TRUE(out);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     ASSERT_EQ(setjmp(png_jmpbuf(png)), 0);
     png_init_io(png, out.get());
-    png_set_IHDR(png, info, spec.width, spec.height, spec.depth, spec.colourType,
-                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, recipe.width, recipe.height, recipe.depth, recipe.colourType,
+                 recipe.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, 0, spec.filter);
+    png_set_filter(png, 0, recipe.filter);
     int channels = 0;
-    if (spec.colourType == PNG_COLOR_TYPE_PALETTE) {
+    if (recipe.colourType == PNG_COLOR_TYPE_PALETTE) {
         std::vector<png_color> palette(256);
         for (int i = 0; i < 256; ++i) palette[i] = {Sample(i, 0, 0), Sample(i, 0, 1), Sample(i, 0, 2)};
         png_set_PLTE(png, info, palette.data(), 256);
@@ -59,16 +59,16 @@ void WritePng(const std::filesystem::path& file, const PngSpec& spec) {
     } else {
         channels = png_get_channels(png, info);
     }
-    if (spec.transparentColour) {
+    if (recipe.transparentColour) {
         png_color_16 colour{};
         png_set_tRNS(png, info, nullptr, 0, &colour);
     }
     png_write_info(png, info);
-    if (spec.interlaced) png_set_interlace_handling(png);
-    const int bytes = spec.depth / 8;
-    std::vector<std::vector<png_byte>> rows(spec.height, std::vector<png_byte>(spec.width * channels * bytes));
-    for (int y = 0; y < spec.height; ++y)
-        for (int x = 0; x < spec.width * channels * bytes; ++x) rows[y][x] = Sample(x / (channels * bytes), y, x % (channels * bytes));
+    if (recipe.interlaced) png_set_interlace_handling(png);
+    const int bytes = recipe.depth / 8;
+    std::vector<std::vector<png_byte>> rows(recipe.height, std::vector<png_byte>(recipe.width * channels * bytes));
+    for (int y = 0; y < recipe.height; ++y)
+        for (int x = 0; x < recipe.width * channels * bytes; ++x) rows[y][x] = Sample(x / (channels * bytes), y, x % (channels * bytes));
     std::vector<png_bytep> pointers;
     for (auto& row : rows) pointers.push_back(row.data());
     png_write_image(png, pointers.data());
@@ -92,9 +92,9 @@ eng::sdl::PixelBuffer ReadWithSdlImage(const std::filesystem::path& file) {
 class PngReaderTest : public ::testing::Test {
 protected:
     void SetUp() override { session = eng::sdl::SdlSession::Start(eng::sdl::SdlSession::kNone); }
-    std::filesystem::path Write(const PngSpec& spec) {
+    std::filesystem::path Write(const PngRecipe& recipe) {
         const auto file = dir.Path() / ("p" + std::to_string(count++) + ".png");
-        WritePng(file, spec);
+        WritePng(file, recipe);
         return file;
     }
     std::unique_ptr<eng::sdl::SdlSession> session;
@@ -106,14 +106,14 @@ TEST_F(PngReaderTest, EveryColourTypeAndFilterReadsAsSdlImageReadsIt) {
     for (const int colourType : {PNG_COLOR_TYPE_RGBA, PNG_COLOR_TYPE_RGB, PNG_COLOR_TYPE_GRAY, PNG_COLOR_TYPE_GRAY_ALPHA})
         for (const int filter : {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH,
                                  PNG_ALL_FILTERS}) {
-            PngSpec spec;
-            spec.colourType = colourType;
-            spec.filter = filter;
-            const auto file = Write(spec);
+            PngRecipe recipe;
+            recipe.colourType = colourType;
+            recipe.filter = filter;
+            const auto file = Write(recipe);
             const auto read = ReadPng(file);
             ASSERT_TRUE(read) << "colour type " << colourType << ", filter " << filter;
-            EXPECT_EQ(read->width, spec.width);
-            EXPECT_EQ(read->height, spec.height);
+            EXPECT_EQ(read->width, recipe.width);
+            EXPECT_EQ(read->height, recipe.height);
             EXPECT_EQ(read->pixels, ReadWithSdlImage(file)) << "colour type " << colourType << ", filter " << filter;
         }
 }
@@ -131,19 +131,19 @@ TEST_F(PngReaderTest, EveryShippedPictureReadsAsSdlImageReadsIt) {
 }
 
 TEST_F(PngReaderTest, OtherKindsAndDamagedFilesAreLeftToSdlImage) {
-    PngSpec palette, deep, interlaced, keyed;
+    PngRecipe palette, deep, interlaced, keyed;
     palette.colourType = PNG_COLOR_TYPE_PALETTE;
     deep.depth = 16;
     interlaced.interlaced = true;
     keyed.colourType = PNG_COLOR_TYPE_RGB;
     keyed.transparentColour = true;
-    for (const PngSpec& spec : {palette, deep, interlaced, keyed}) {
-        const auto file = Write(spec);
+    for (const PngRecipe& recipe : {palette, deep, interlaced, keyed}) {
+        const auto file = Write(recipe);
         EXPECT_FALSE(ReadPng(file)) << file;
         EXPECT_FALSE(ReadWithSdlImage(file).empty()) << file; // SDL_image reads them
     }
 
-    std::ifstream in(Write(PngSpec{}), std::ios::binary);
+    std::ifstream in(Write(PngRecipe{}), std::ios::binary);
     const std::vector<unsigned char> good((std::istreambuf_iterator<char>(in)), {});
     ASSERT_TRUE(eng::sdl::DecodePng(good));
     struct Damage {
@@ -169,7 +169,7 @@ TEST_F(PngReaderTest, OtherKindsAndDamagedFilesAreLeftToSdlImage) {
 }
 
 TEST_F(PngReaderTest, PicturesTheReaderLeavesStillDrawThroughSdlImage) {
-    PngSpec palette;
+    PngRecipe palette;
     palette.colourType = PNG_COLOR_TYPE_PALETTE;
     auto sprite = std::make_shared<eng::Sprite>();
     sprite->file = Write(palette);

@@ -3,7 +3,7 @@
 #include "app/registry/game_registry.h"
 #include "engine/sdl/font_cache.h"
 #include "engine/sdl/font_locator.h"
-#include "sdl/layout_check/frame_inspector.h"
+#include "sdl/layout_check/frame_review.h"
 
 namespace layoutcheck {
 
@@ -35,7 +35,7 @@ LayoutRun::~LayoutRun() {
 void LayoutRun::Look(const std::string& state) {
     ++m_states;
     const std::string scene = m_app->runtime().ActiveSceneName();
-    for (const Finding& f : InspectFrame(*m_app, *m_renderer, *m_target))
+    for (const Finding& f : ReviewFrame(*m_app, *m_renderer, *m_target))
         if (m_seen.insert({f.path, f.problem}).second)
             m_report.push_back(scene + ", " + state + ": " + f.path + ": " + f.problem);
 }

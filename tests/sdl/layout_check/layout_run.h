@@ -1,6 +1,6 @@
 #pragma once
 // A headless app of the real game with a software frame beside it, and a log of what the
-// frame inspection finds in each state it is asked to look at.
+// frame review finds in each state it is asked to look at.
 #include <memory>
 #include <set>
 #include <string>
@@ -23,7 +23,7 @@ public:
     eng::HeadlessApp& app() { return *m_app; }
     eng::sdl::SceneRenderer& renderer() { return *m_renderer; }
 
-    // Inspects the current frame; each finding is kept once, with the first state it was seen in.
+    // Reviews the current frame; each finding is kept once, with the first state it was seen in.
     void Look(const std::string& state);
     // "scene, state: path: problem" lines.
     const std::vector<std::string>& Report() const { return m_report; }

@@ -25,7 +25,7 @@ struct Finding {
 };
 
 // The renderer must draw into `target`, which has the app's screen size.
-std::vector<Finding> InspectFrame(eng::HeadlessApp& app, eng::sdl::SceneRenderer& renderer,
+std::vector<Finding> ReviewFrame(eng::HeadlessApp& app, eng::sdl::SceneRenderer& renderer,
                                   eng::sdl::OffscreenTarget& target);
 
 } // namespace layoutcheck

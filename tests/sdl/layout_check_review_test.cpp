@@ -82,9 +82,9 @@ const FaultCase kFaults[] = {
      [](eng::Runtime& r, GameObject& c) { AddText(r, c, "りんご", {400, 80}, Color::FromBytes(170, 170, 170)); }},
 };
 
-class InspectorTest : public ::testing::TestWithParam<FaultCase> {};
+class FrameReviewTest : public ::testing::TestWithParam<FaultCase> {};
 
-TEST_P(InspectorTest, SeesTheFault) {
+TEST_P(FrameReviewTest, SeesTheFault) {
     const FaultCase& c = GetParam();
     auto run = LayoutRun::Start(1);
     ASSERT_TRUE(run);
@@ -102,7 +102,7 @@ TEST_P(InspectorTest, SeesTheFault) {
     else EXPECT_NE(report.find(c.problem), std::string::npos) << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, InspectorTest, ::testing::ValuesIn(kFaults), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Faults, FrameReviewTest, ::testing::ValuesIn(kFaults), [](const auto& info) {
     std::string name = info.param.label;
     for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';

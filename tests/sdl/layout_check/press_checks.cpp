@@ -13,7 +13,7 @@
 #include "engine/ui/draw_order.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "sdl/layout_check/inspections.h"
+#include "sdl/layout_check/frame_checks.h"
 #include "sdl/layout_check/motion.h"
 
 namespace layoutcheck {
@@ -55,7 +55,7 @@ std::string Units(float v) { return std::to_string(static_cast<int>(std::lround(
 
 } // namespace
 
-void InspectPressables(eng::HeadlessApp& app, std::vector<Finding>& findings) {
+void CheckPressables(eng::HeadlessApp& app, std::vector<Finding>& findings) {
     eng::Runtime& runtime = app.runtime();
     std::map<eng::GameObject*, Pressable> pressables;
     std::vector<eng::GameObject*> order; // first seen first

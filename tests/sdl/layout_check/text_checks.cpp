@@ -19,7 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdl/layout_check/contrast.h"
-#include "sdl/layout_check/inspections.h"
+#include "sdl/layout_check/frame_checks.h"
 #include "sdl/layout_check/known_exceptions.h"
 #include "sdl/layout_check/motion.h"
 
@@ -210,7 +210,7 @@ void CheckBreaks(const SeenText& seen, const std::string& path, std::vector<Find
 
 } // namespace
 
-void InspectTexts(eng::HeadlessApp& app, eng::sdl::SceneRenderer& renderer, eng::sdl::OffscreenTarget& target,
+void CheckTexts(eng::HeadlessApp& app, eng::sdl::SceneRenderer& renderer, eng::sdl::OffscreenTarget& target,
                   std::vector<Finding>& findings) {
     eng::Runtime& runtime = app.runtime();
     const std::vector<eng::DrawEntry> order = eng::CollectDrawOrder(runtime);
