@@ -101,18 +101,16 @@ const TransformedSpriteCache::Entry* TransformedSpriteCache::MakeCopy(const Key&
     if (sampled) {
         resampled = SampledCopy(picture.levels->full().image(), region, {m.a, m.b, m.c, m.d, 0, 0}, tint, !axisAligned);
     } else {
-        ResampleRequest request;
-        request.source = &picture.levels->full().image();
-        request.regionX = region.x;
-        request.regionY = region.y;
-        request.regionW = region.w;
-        request.regionH = region.h;
-        request.a = m.a;
-        request.b = m.b;
-        request.c = m.c;
-        request.d = m.d;
-        request.tint = tint;
-        resampled = Resample(request);
+        resampled = Resample({.source = &picture.levels->full().image(),
+                              .regionX = region.x,
+                              .regionY = region.y,
+                              .regionW = region.w,
+                              .regionH = region.h,
+                              .a = m.a,
+                              .b = m.b,
+                              .c = m.c,
+                              .d = m.d,
+                              .tint = tint});
     }
     Entry entry;
     entry.lastUsed = m_frame;

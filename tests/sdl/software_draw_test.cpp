@@ -183,15 +183,14 @@ TEST(TransformedDrawTest, DrawsWhatTheResamplerMakes) {
     };
     const PremultipliedImage picture = Striped(20, 14);
     for (const Case& c : cases) {
-        ResampleRequest request;
-        request.source = &picture;
-        request.regionW = picture.width;
-        request.regionH = picture.height;
-        request.a = c.a;
-        request.b = c.b;
-        request.c = c.c;
-        request.d = c.d;
-        const ResampledImage copy = Resample(request);
+        const ResampledImage copy = Resample({.source = &picture,
+                                              .regionW = picture.width,
+                                              .regionH = picture.height,
+                                              .a = c.a,
+                                              .b = c.b,
+                                              .c = c.c,
+                                              .d = c.d,
+                                              .tint = eng::Color::White()});
         ASSERT_GT(copy.image.width, 0) << c.what;
         // Straight onto a clear canvas with the copy's top left at (2, 2).
         Canvas canvas(copy.image.width + 4, copy.image.height + 4, 0);
